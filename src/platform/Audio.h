@@ -1,0 +1,95 @@
+#pragma once
+// The audio layer: drivers chosen by name, sounds decoded whole from WAV or
+// Ogg Vorbis bytes, and channels that play them.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/String.h"
+
+namespace platform {
+
+enum SoundFlags : int { SOUND_LOOP = 1 };
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    bool Looped() const { return looped; }
+    int SampleRate() const { return rate; }
+    int Channels() const { return channels; }
+    // Decoded 16-bit PCM, interleaved.
+    const std::vector<int16_t>& Samples() const { return samples; }
+    double Seconds() const;
+
+    bool looped = false;
+    int rate = 44100;
+    int channels = 1;
+    std::vector<int16_t> samples;
+};
+
+// A playing voice. The base versions do nothing and return 0, so stream
+// outputs can extend it.
+class Channel {
+public:
+    virtual ~Channel() = default;
+    virtual int Stop() { return 0; }
+    virtual int SetPaused(int paused) { (void)paused; return 0; }
+    virtual int SetVolume(float volume) { (void)volume; return 0; }   // 0..1
+    virtual int SetPan(float pan) { (void)pan; return 0; }            // -1..1
+    virtual int SetDepth(float depth) { (void)depth; return 0; }
+    virtual int SetRate(float rate) { (void)rate; return 0; }         // 1 = normal
+    virtual int Playing() { return 0; }   // a paused or finished channel is not
+    // Which driver family made it: "OpenAL", "Kettlemix" (software) or "None".
+    virtual std::string DriverKind() const { return "None"; }
+    float Volume() const { return volume_; }
+
+protected:
+    float volume_ = 1.0f;
+};
+
+class AudioDriver {
+public:
+    virtual ~AudioDriver() = default;
+    virtual std::string Name() const = 0;
+    // Decodes WAV (PCM) or Ogg Vorbis by content; null when neither.
+    virtual std::shared_ptr<Sound> LoadSound(const std::vector<uint8_t>& bytes, int flags);
+    virtual std::shared_ptr<Channel> AllocChannel() = 0;
+    // Puts the sound into the channel, replacing what it played, paused at
+    // its start. A null channel allocates a new one. Returns the channel.
+    virtual std::shared_ptr<Channel> CueSound(const std::shared_ptr<Sound>& sound,
+                                              std::shared_ptr<Channel> channel) = 0;
+    // Cues and resumes at once.
+    std::shared_ptr<Channel> PlaySound(const std::shared_ptr<Sound>& sound,
+                                       std::shared_ptr<Channel> channel = nullptr);
+    // Resumes a cued or paused channel.
+    virtual void ResumeChannel(Channel& channel) { channel.SetPaused(0); }
+};
+
+// Decoders shared by every driver.
+std::shared_ptr<Sound> DecodeWav(const std::vector<uint8_t>& bytes);
+std::shared_ptr<Sound> DecodeOgg(const std::vector<uint8_t>& bytes);
+
+// Driver registry: "OpenAL", "OpenAL Generic Software" and "Kettlemix" map
+// to OpenAL Soft when a device opens; "DirectSound" is never available.
+// With no device every name fails and the game keeps the silent driver.
+std::vector<std::string> AudioDriverNames();
+bool AudioDriverExists(const std::string& name);
+// Switches the active driver; false (and the active driver unchanged) when
+// the name is unknown or its device cannot be opened.
+bool SetAudioDriver(const std::string& name);
+AudioDriver& ActiveAudio();
+// For tests: install a driver (e.g. a recording silent one).
+void InstallAudioDriver(std::unique_ptr<AudioDriver> driver);
+
+// A driver that plays nothing but keeps channel state, so every operation
+// succeeds on a machine without sound.
+class SilentAudioDriver : public AudioDriver {
+public:
+    std::string Name() const override { return "None"; }
+    std::shared_ptr<Channel> AllocChannel() override;
+    std::shared_ptr<Channel> CueSound(const std::shared_ptr<Sound>& sound,
+                                      std::shared_ptr<Channel> channel) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+// The graphics context: display modes, opening the 800 x 600 game display
+// full screen or in a window, and the window-system queries.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Renderer.h"
+
+namespace platform {
+
+struct DisplayMode {
+    int width = 0, height = 0, depth = 0, hz = 0;
+};
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    virtual std::vector<DisplayMode> Modes() = 0;
+    virtual bool ModeExists(int width, int height, int depth, int hz) = 0;
+    // Opening closes the open display first. depth 0 opens a window (which
+    // keeps the position it had); false when it cannot be opened.
+    virtual bool Open(int width, int height, int depth, int hz) = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+    virtual bool IsFullScreen() const = 0;
+    // The renderer drawing into the open display (valid while open).
+    virtual Renderer& GetRenderer() = 0;
+
+    // Window-system queries. Coordinates are desktop pixels, y downward.
+    virtual int WindowHandle() = 0;                 // 0 when no window or no focus
+    virtual bool HasFocus() = 0;
+    virtual void WindowOrigin(int& x, int& y) = 0;  // frame's top-left corner
+    virtual void DesktopSize(int& w, int& h) = 0;
+    virtual void CursorPosition(int& x, int& y) = 0;  // global pointer position
+    virtual void ShowPointer(bool visible) = 0;
+    virtual void MovePointer(int x, int y) = 0;     // in logical screen pixels
+    virtual void SetTitle(const String& title) = 0;
+};
+
+// A display without a window: records what is drawn, answers the queries
+// with fixed values a test may change.
+class HeadlessDisplay : public Display {
+public:
+    std::vector<DisplayMode> Modes() override { return modes; }
+    bool ModeExists(int width, int height, int depth, int hz) override;
+    bool Open(int width, int height, int depth, int hz) override;
+    void Close() override { open_ = false; }
+    bool IsOpen() const override { return open_; }
+    bool IsFullScreen() const override { return open_ && depth_ != 0; }
+    Renderer& GetRenderer() override { return renderer; }
+
+    int WindowHandle() override { return open_ && focus ? 1 : 0; }
+    bool HasFocus() override { return focus; }
+    void WindowOrigin(int& x, int& y) override { x = windowX; y = windowY; }
+    void DesktopSize(int& w, int& h) override { w = desktopW; h = desktopH; }
+    void CursorPosition(int& x, int& y) override { x = cursorX; y = cursorY; }
+    void ShowPointer(bool visible) override { pointerVisible = visible; }
+    void MovePointer(int x, int y) override { cursorX = x; cursorY = y; }
+    void SetTitle(const String& t) override { title = t; }
+
+    // Test controls.
+    std::vector<DisplayMode> modes{{800, 600, 32, 60}, {800, 600, 16, 60}};
+    bool allowFullScreen = true;
+    bool allowWindow = true;
+    bool focus = true;
+    int windowX = 100, windowY = 100, desktopW = 1920, desktopH = 1080;
+    int cursorX = 0, cursorY = 0;
+    bool pointerVisible = true;
+    String title;
+    int opens = 0;
+    int lastDepth() const { return depth_; }
+    RecordingRenderer renderer;
+
+private:
+    bool open_ = false;
+    int depth_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// Files and folders (POSIX). Paths are UTF-8 byte strings with "/".
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum FileKind : int { FILETYPE_NONE = 0, FILETYPE_FILE = 1, FILETYPE_DIR = 2 };
+
+int FileType(const std::string& path);
+long long FileSize(const std::string& path);
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
+// Writes to "<path>.tmp-<pid>" beside the target and renames it over the
+// target; the file keeps the user's umask. False on any failure (the old
+// file then stays as it was).
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+// Entry names without "." and "..", sorted by byte value.
+std::vector<std::string> ReadDir(const std::string& path);
+bool CreateDir(const std::string& path, bool recurse = false);
+bool DeleteFile(const std::string& path);
+bool DeleteDir(const std::string& path, bool recurse = false);
+bool CopyFile(const std::string& from, const std::string& to);
+bool RenameFile(const std::string& from, const std::string& to);
+std::string RealPath(const std::string& path);
+
+// Path pieces.
+std::string ExtractDir(const std::string& path);   // without the last "/" part
+std::string StripDir(const std::string& path);     // the last part
+std::string ExtractExt(const std::string& path);   // after the last "." of the last part
+std::string StripExt(const std::string& path);
+
+// Where things are: the running executable's folder (symbolic links
+// resolved) and the per-user data home ($XDG_DATA_HOME, else
+// $HOME/.local/share); empty when it cannot be found.
+std::string ExecutableDir();
+std::string UserDataHome();
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// System services: alerts, the browser, local date and time, output.
+#include <string>
+
+#include "platform/String.h"
+
+namespace platform {
+
+// A native message box (one OK button) that blocks until dismissed. Works
+// without any game window; falls back to standard error when no display
+// can show a box at all.
+void Alert(const String& title, const String& text);
+// Opens an address with xdg-open (argument vector, no shell); false when
+// it could not be started.
+bool OpenURL(const std::string& url);
+// Local date and time, C locale: "%d %b %Y" and "%H:%M:%S".
+String CurrentDate();
+String CurrentTime();
+// For screenshot names: "YYYY-MM-DD HHNNSS".
+String CurrentDateTimeStamp();
+void Print(const String& line);   // a line to standard output
+
+// Tests can route alerts and browser openings to themselves.
+using AlertHook = void (*)(const String& title, const String& text);
+using OpenURLHook = bool (*)(const std::string& url);
+void SetAlertHook(AlertHook hook);
+void SetOpenURLHook(OpenURLHook hook);
+
+}  // namespace platform
