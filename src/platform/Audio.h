@@ -71,8 +71,10 @@ std::shared_ptr<Sound> DecodeWav(const std::vector<uint8_t>& bytes);
 std::shared_ptr<Sound> DecodeOgg(const std::vector<uint8_t>& bytes);
 
 // Driver registry: "OpenAL", "OpenAL Generic Software" and "Kettlemix" map
-// to OpenAL Soft when a device opens; "DirectSound" is never available.
-// With no device every name fails and the game keeps the silent driver.
+// to OpenAL Soft when a device opens (one device, opened on the first such
+// selection and kept); "None" is the silent driver; "DirectSound" is never
+// available. With no device every OpenAL name fails and the game keeps the
+// silent driver.
 std::vector<std::string> AudioDriverNames();
 bool AudioDriverExists(const std::string& name);
 // Switches the active driver; false (and the active driver unchanged) when
@@ -81,6 +83,38 @@ bool SetAudioDriver(const std::string& name);
 AudioDriver& ActiveAudio();
 // For tests: install a driver (e.g. a recording silent one).
 void InstallAudioDriver(std::unique_ptr<AudioDriver> driver);
+
+// A channel of the silent driver: it plays nothing but keeps what it was
+// told, so tests can read it back. It cannot see time pass, so a resumed
+// channel counts as playing until it is paused, stopped or cued again, even
+// after its sound would have ended.
+class SilentChannel : public Channel {
+public:
+    int Stop() override;
+    int SetPaused(int paused) override;
+    int SetVolume(float volume) override;
+    int SetPan(float pan) override;
+    int SetDepth(float depth) override;
+    int SetRate(float rate) override;
+    int Playing() override;
+    std::string DriverKind() const override { return "None"; }
+
+    void Cue(const std::shared_ptr<Sound>& sound);
+    const std::shared_ptr<Sound>& CurrentSound() const { return sound_; }
+    float Pan() const { return pan_; }
+    float Depth() const { return depth_; }
+    float Rate() const { return rate_; }
+    bool Paused() const { return paused_; }
+    bool Stopped() const { return stopped_; }
+
+private:
+    std::shared_ptr<Sound> sound_;
+    float pan_ = 0.0f;
+    float depth_ = 0.0f;
+    float rate_ = 1.0f;
+    bool paused_ = true;
+    bool stopped_ = false;
+};
 
 // A driver that plays nothing but keeps channel state, so every operation
 // succeeds on a machine without sound.

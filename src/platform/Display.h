@@ -18,6 +18,7 @@ public:
     virtual ~Display() = default;
 
     virtual std::vector<DisplayMode> Modes() = 0;
+    // hz 0 matches a mode of that size and depth at any rate.
     virtual bool ModeExists(int width, int height, int depth, int hz) = 0;
     // Opening closes the open display first. depth 0 opens a window (which
     // keeps the position it had); false when it cannot be opened.
@@ -28,12 +29,17 @@ public:
     // The renderer drawing into the open display (valid while open).
     virtual Renderer& GetRenderer() = 0;
 
-    // Window-system queries. Coordinates are desktop pixels, y downward.
+    // Window-system queries, in the native convention the core converts
+    // from: desktop pixels with y counted UPWARD from the bottom edge of the
+    // main desktop. WindowOrigin is the bottom-left corner of the drawing
+    // area (so origin y + 600 is its top edge, counted upward), and
+    // CursorPosition the global pointer. Top-down values follow as
+    // desktop height - (origin y + 600) and desktop height - cursor y.
     virtual int WindowHandle() = 0;                 // 0 when no window or no focus
     virtual bool HasFocus() = 0;
-    virtual void WindowOrigin(int& x, int& y) = 0;  // frame's top-left corner
+    virtual void WindowOrigin(int& x, int& y) = 0;
     virtual void DesktopSize(int& w, int& h) = 0;
-    virtual void CursorPosition(int& x, int& y) = 0;  // global pointer position
+    virtual void CursorPosition(int& x, int& y) = 0;
     virtual void ShowPointer(bool visible) = 0;
     virtual void MovePointer(int x, int y) = 0;     // in logical screen pixels
     virtual void SetTitle(const String& title) = 0;

@@ -13,6 +13,9 @@
 
 namespace platform {
 
+class Clock;
+class EventQueue;
+
 enum EventId : int {
     EVENT_APPSUSPEND = 257,
     EVENT_APPRESUME = 258,
@@ -44,7 +47,7 @@ class EventPump {
 public:
     virtual ~EventPump() = default;
     // Moves every pending operating-system event into the queue.
-    virtual void Pump(class EventQueue& queue) = 0;
+    virtual void Pump(EventQueue& queue) = 0;
 };
 
 // A periodic timer whose ticks arrive as events on the main thread, checked
@@ -53,45 +56,64 @@ class Timer {
 public:
     Timer(double hz, int startMs);
     // Emits one EVENT_TIMERTICK per elapsed period up to nowMs.
-    void Poll(int nowMs, class EventQueue& queue);
+    void Poll(int nowMs, EventQueue& queue);
     int Ticks() const { return ticks_; }
     double Hz() const { return hz_; }
 
 private:
+    friend class EventQueue;
     double hz_;
-    double startMs_;
+    int startMs_;
     int ticks_ = 0;
+    bool stopped_ = false;
 };
 
 // The platform's own polled keyboard and mouse state, kept only while a
-// blocking loop has it enabled.
+// blocking loop has it enabled. Its queries pump the owning queue first, so
+// a blocking loop that only asks them still sees new input.
 class PolledInput {
 public:
-    void Enable() { enabled_ = true; }
+    // Enabling after a pause starts from a clean state: nothing pressed or
+    // typed while it was off may end the next blocking box at once.
+    void Enable();
     void Disable() { enabled_ = false; }
     bool Enabled() const { return enabled_; }
+    void Clear();           // nothing held, hit or typed; pointer at 0, 0
     void Feed(const Event& event);
 
+    // Hit counts are returned and cleared by the read.
     int KeyHit(int key);
     int KeyDown(int key) const;
-    int GetChar();
+    int GetChar();          // 0 when nothing is waiting
     void FlushKeys();
     int MouseHit(int button);
     int MouseDown(int button) const;
+    int MouseX() const;
+    int MouseY() const;
+    int MouseZ() const;     // wheel notches so far
     void FlushMouse();
 
 private:
+    friend class EventQueue;
+    void Refresh() const;
+
+    EventQueue* owner_ = nullptr;
     bool enabled_ = false;
     std::array<int, 256> hits_{};
     std::array<int, 256> down_{};
     std::deque<int> chars_;
     std::array<int, 4> mouseHits_{};
     std::array<int, 4> mouseDown_{};
+    int mouseX_ = 0, mouseY_ = 0, mouseZ_ = 0;
 };
 
 class EventQueue {
 public:
     using Hook = std::function<void(const Event&)>;
+
+    EventQueue() { polled_.owner_ = this; }
+    EventQueue(const EventQueue&) = delete;
+    EventQueue& operator=(const EventQueue&) = delete;
 
     // Appends an event; it first passes the emit hooks in priority order
     // (higher first) and feeds the polled state when that is enabled.
@@ -100,15 +122,27 @@ public:
     bool Peek();
     // Removes and returns the next event; Event{} when the queue is empty.
     Event Take();
-    // Pumps once and then throws every queued event away.
+    // Pumps once and then throws every queued event away, except that one
+    // close request survives: a close asked for during a blocking loop must
+    // still end the game afterwards.
     void Discard();
+    // Runs the pump, then lets every timer emit the ticks now due.
     void PumpOnce();
     std::size_t Size() const { return queue_.size(); }
+    // Back to the state of a new queue: no events, hooks, timers, pump or
+    // clock, polled input off and empty.
+    void Reset();
 
     void SetPump(EventPump* pump) { pump_ = pump; }
+    // The clock the timers run on; without one no timer ticks.
+    void SetClock(Clock* clock) { clock_ = clock; }
+    // Hooks of equal priority run in the order they were added. A hook may
+    // add or remove hooks while it runs; a removed one is not called again.
     int AddHook(Hook hook, int priority);
     void RemoveHook(int id);
 
+    // The first period starts now (on the queue's clock). Stopping frees
+    // the timer; ticks it already queued stay and keep its address as source.
     Timer* CreateTimer(double hz);
     void StopTimer(Timer* timer);
 
@@ -118,9 +152,14 @@ private:
     struct HookEntry { int id; int priority; Hook hook; };
     std::deque<Event> queue_;
     EventPump* pump_ = nullptr;
+    Clock* clock_ = nullptr;
     std::vector<HookEntry> hooks_;
     int nextHookId_ = 1;
     std::vector<std::unique_ptr<Timer>> timers_;
+    // Timers stopped while the timers are being polled live here until the
+    // poll is over.
+    std::vector<std::unique_ptr<Timer>> retired_;
+    int pollingTimers_ = 0;
     PolledInput polled_;
 };
 

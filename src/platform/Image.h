@@ -15,6 +15,9 @@ enum ImageFlags : int {
     DYNAMICIMAGE = 8,
 };
 
+// Flags of -1 stand for the layer's defaults (FILTEREDIMAGE). The mask
+// colour applies to every loaded picture whatever its flags. An empty
+// pixel map, or a strip that does not hold the cells asked for, gives null.
 class Image {
 public:
     // Single-frame image; the mask colour and automatic mid-handle setting of
@@ -24,6 +27,9 @@ public:
     // bottom; count frames starting at cell first.
     static std::shared_ptr<Image> AnimFromPixmap(const Pixmap& pixmap, int cellW, int cellH,
                                                  int first, int count, int flags = FILTEREDIMAGE);
+    // A picture the drawing layer makes for itself (glyphs): neither the
+    // mask colour nor automatic mid-handles apply; the handle is (0, 0).
+    static std::shared_ptr<Image> FromPixmapRaw(const Pixmap& pixmap, int flags);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -35,7 +41,9 @@ public:
     void MidHandle() { handleX_ = width_ / 2.0f; handleY_ = height_ / 2.0f; }
 
     const Pixmap& Frame(int index) const { return frames_.at(index); }
-    Pixmap& LockFrame(int index);   // changed pixels are re-uploaded at next draw
+    // Changed pixels are re-uploaded at the next draw; lock again for each
+    // round of changes.
+    Pixmap& LockFrame(int index);
     // Drawing-driver data for a frame (a texture), owned by the renderer.
     std::shared_ptr<void>& DriverData(int index) { return driverData_.at(index); }
     unsigned Generation(int index) const { return generation_.at(index); }
@@ -51,7 +59,8 @@ private:
     std::vector<unsigned> generation_;
 };
 
-// Global load settings of the drawing layer.
+// Global load settings of the drawing layer. There is no mask colour until
+// one is set; a negative component clears it (GetMaskColor then gives -1s).
 void SetMaskColor(int r, int g, int b);
 void GetMaskColor(int& r, int& g, int& b);
 void AutoMidHandle(bool on);

@@ -23,8 +23,10 @@ struct Glyph {
 class ImageFont {
 public:
     // Null when FreeType cannot open the bytes. The pixel size steps down one
-    // pixel at a time until the face accepts one.
-    static std::shared_ptr<ImageFont> Load(const std::vector<uint8_t>& ttfBytes, int pixelSize);
+    // pixel at a time until the face accepts one. With the smooth bit (4) of
+    // the style the glyph images are filtered and mip-mapped.
+    static std::shared_ptr<ImageFont> Load(const std::vector<uint8_t>& ttfBytes, int pixelSize,
+                                           int style = 4);
 
     int Size() const { return size_; }
     int Height() const { return height_; }      // line height in pixels
@@ -36,13 +38,19 @@ public:
     ~ImageFont();
 
 private:
-    ImageFont() = default;
+    struct Key {};   // only Load makes fonts
+
+public:
+    explicit ImageFont(Key);
+
+private:
     struct Face;
     std::unique_ptr<Face> face_;
     std::vector<uint8_t> bytes_;  // FreeType reads the face from this copy
     int size_ = 0;
     int height_ = 0;
     int ascender_ = 0;
+    int imageFlags_ = 0;
     mutable std::map<char16_t, Glyph> glyphs_;
 };
 

@@ -70,7 +70,9 @@ public:
     // Draws the source rectangle (sx, sy, sw, sh) of a frame into (x, y, w, h).
     virtual void DrawSubImageRect(Image& image, float x, float y, float w, float h,
                                   float sx, float sy, float sw, float sh, int frame = 0) = 0;
-    // Draws the text's glyphs with the current font from the top-left corner.
+    // Draws the text's glyphs with the current font from the top-left corner:
+    // each glyph image at the pen plus its offset, offset and advance turned
+    // by the current scale and rotation.
     virtual void DrawText(const String& text, float x, float y);
     // Uploads a frame now so that the first draw costs nothing.
     virtual void PrepareFrame(Image& image, int frame) { (void)image; (void)frame; }
@@ -85,14 +87,23 @@ protected:
 };
 
 // A renderer that draws nothing and records every call, for headless tests.
+// Text is recorded as one Text call (no glyph images). GrabScreen gives an
+// opaque black map of the size asked for: nothing is rasterised.
+// Fields by kind: Rect, Oval, SubImage destination (x, y, w, h); Line from
+// (x, y) to (x2, y2) with lastPixel; Plot and Image at (x, y); SubImage
+// source (sx, sy, sw, sh); Text at (x, y) with its width and height in
+// the current font as (w, h); Flip with sync.
 struct DrawCall {
     enum Kind { Cls, Rect, Oval, Line, Plot, Image, SubImage, Text, Flip } kind = Cls;
     DrawState state;
     float x = 0, y = 0, w = 0, h = 0;
+    float x2 = 0, y2 = 0;
+    bool lastPixel = true;
     float sx = 0, sy = 0, sw = 0, sh = 0;
     const platform::Image* image = nullptr;
     int frame = 0;
     String text;
+    bool sync = false;
 };
 
 class RecordingRenderer : public Renderer {
@@ -115,7 +126,8 @@ public:
     // The calls of the last complete frame (before the last Flip).
     const std::vector<DrawCall>& LastFrame() const { return lastFrame_; }
     int Flips() const { return flips_; }
-    void Clear() { calls_.clear(); lastFrame_.clear(); }
+    // Drops every recorded call; the flip count stays.
+    void Clear() { calls_.clear(); lastFrame_.clear(); frameStart_ = 0; }
 
 private:
     void Record(DrawCall call);

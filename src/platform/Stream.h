@@ -77,13 +77,21 @@ public:
     void Close();
 
 private:
-    FileStream() = default;
+    // Only the two Open functions can make the key, so streams come from them.
+    struct Key { explicit Key() = default; };
+
+public:
+    explicit FileStream(Key) {}
+
+private:
     bool writing_ = false;
     std::string path_;
     std::string tempPath_;
     std::FILE* file_ = nullptr;
-    MemoryStream memory_;
-    bool failed_ = false;
+    MemoryStream memory_;   // the whole file, when reading
+    long long writePos_ = 0;
+    long long writeSize_ = 0;
+    bool failed_ = false;   // a write fell short; Close() then refuses to rename
 };
 
 }  // namespace platform

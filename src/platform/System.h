@@ -1,5 +1,6 @@
 #pragma once
 // System services: alerts, the browser, local date and time, output.
+#include <ctime>
 #include <string>
 
 #include "platform/String.h"
@@ -18,6 +19,10 @@ String CurrentDate();
 String CurrentTime();
 // For screenshot names: "YYYY-MM-DD HHNNSS".
 String CurrentDateTimeStamp();
+// The same three forms for a given broken-down local time.
+String FormatDate(const std::tm& t);
+String FormatTime(const std::tm& t);
+String FormatDateTimeStamp(const std::tm& t);
 void Print(const String& line);   // a line to standard output
 
 // Tests can route alerts and browser openings to themselves.

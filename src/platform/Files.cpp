@@ -1,0 +1,253 @@
+#include "platform/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <pwd.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
+
+// Drops trailing slashes but keeps a lone "/".
+std::string TrimTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+bool WriteAll(int fd, const uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// After a rename the new directory entry is only durable once the folder
+// itself is synced; failure here costs durability, not correctness.
+void SyncFolderOf(const std::string& path) {
+    std::string dir = ExtractDir(path);
+    if (dir.empty()) dir = ".";
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool WriteBytesAtomic(const std::string& path, const uint8_t* data, std::size_t size) {
+    if (path.empty()) return false;
+    const std::string temp = path + ".tmp-" + std::to_string(::getpid());
+    // 0666 lets the user's umask decide the bits, as for any new file.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, data, size);
+    ok = (::fsync(fd) == 0) && ok;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
+        SyncFolderOf(path);
+        return true;
+    }
+    ::unlink(temp.c_str());
+    return false;
+}
+
+bool DeleteTree(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+    // A link to a folder is removed as a link; its target is left alone.
+    if (!S_ISDIR(st.st_mode)) return ::unlink(path.c_str()) == 0;
+    bool ok = true;
+    for (const std::string& name : ReadDir(path)) ok = DeleteTree(path + "/" + name) && ok;
+    return ::rmdir(path.c_str()) == 0 && ok;
+}
+
+}  // namespace
+
+int FileType(const std::string& path) {
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return FILETYPE_NONE;
+    if (S_ISDIR(st.st_mode)) return FILETYPE_DIR;
+    if (S_ISREG(st.st_mode)) return FILETYPE_FILE;
+    return FILETYPE_NONE;
+}
+
+long long FileSize(const std::string& path) {
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long long>(st.st_size);
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
+    if (FileType(path) != FILETYPE_FILE) return std::nullopt;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    bool ok = true;
+    for (;;) {
+        std::size_t n = std::fread(chunk, 1, sizeof chunk, file);
+        bytes.insert(bytes.end(), chunk, chunk + n);
+        if (n < sizeof chunk) {
+            ok = !std::ferror(file);
+            break;
+        }
+    }
+    std::fclose(file);
+    if (!ok) return std::nullopt;
+    return bytes;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return WriteBytesAtomic(path, bytes.data(), bytes.size());
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
+    return WriteBytesAtomic(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+std::vector<std::string> ReadDir(const std::string& path) {
+    std::vector<std::string> names;
+    DIR* dir = path.empty() ? nullptr : ::opendir(path.c_str());
+    if (!dir) return names;
+    while (struct dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(std::move(name));
+    }
+    ::closedir(dir);
+    // std::string compares as unsigned bytes, so the order does not depend
+    // on the file system or the locale.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool CreateDir(const std::string& path, bool recurse) {
+    if (path.empty()) return false;
+    const std::string target = TrimTrailingSlashes(path);
+    if (FileType(target) == FILETYPE_DIR) return true;
+    if (recurse) {
+        const std::string parent = ExtractDir(target);
+        if (!parent.empty() && parent != target && !CreateDir(parent, true)) return false;
+    }
+    // 0777 less the umask: the same bits the user's shell would give.
+    if (::mkdir(target.c_str(), 0777) == 0) return true;
+    return errno == EEXIST && FileType(target) == FILETYPE_DIR;
+}
+
+bool DeleteFile(const std::string& path) {
+    if (FileType(path) != FILETYPE_FILE) return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool DeleteDir(const std::string& path, bool recurse) {
+    if (FileType(path) != FILETYPE_DIR) return false;
+    const std::string target = TrimTrailingSlashes(path);
+    if (recurse) return DeleteTree(target);
+    return ::rmdir(target.c_str()) == 0;
+}
+
+bool CopyFile(const std::string& from, const std::string& to) {
+    auto bytes = ReadWholeFile(from);
+    if (!bytes) return false;
+    return WriteFileAtomic(to, *bytes);
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    if (from.empty() || to.empty()) return false;
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string RealPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (!path.empty() && ::realpath(path.c_str(), resolved)) return resolved;
+    // A path that does not exist (yet) is made absolute and tidied by text.
+    std::string full = path;
+    if (!IsAbsolute(full.c_str())) {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd)) return path;
+        full = std::string(cwd) + "/" + full;
+    }
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= full.size()) {
+        std::size_t end = full.find('/', start);
+        if (end == std::string::npos) end = full.size();
+        std::string part = full.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(std::move(part));
+        }
+        start = end + 1;
+    }
+    std::string out;
+    for (const std::string& part : parts) out += "/" + part;
+    return out.empty() ? "/" : out;
+}
+
+std::string ExtractDir(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return "";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string StripDir(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string ExtractExt(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    return path.substr(dot + 1);
+}
+
+std::string StripExt(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
+    return path.substr(0, dot);
+}
+
+std::string ExecutableDir() {
+    char buffer[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) return "";
+    return ExtractDir(std::string(buffer, static_cast<std::size_t>(n)));
+}
+
+std::string UserDataHome() {
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored;
+    // so is a relative HOME, which would put the data under the current
+    // folder of whoever started the game.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (IsAbsolute(xdg)) return TrimTrailingSlashes(xdg);
+    std::string home;
+    const char* env = std::getenv("HOME");
+    if (IsAbsolute(env)) {
+        home = env;
+    } else if (const struct passwd* pw = ::getpwuid(::getuid()); pw && IsAbsolute(pw->pw_dir)) {
+        home = pw->pw_dir;
+    }
+    if (home.empty()) return "";
+    home = TrimTrailingSlashes(home);
+    return (home == "/" ? "" : home) + "/.local/share";
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// The drawing layer over OpenGL's fixed-function pipeline: an orthographic
+// projection onto the 800 x 600 logical screen, placed in the letterbox of
+// the window's drawable. One renderer lives as long as its display, so the
+// drawing state (colour, blend, font, clear colour) survives reopening;
+// between Detach and Attach it draws nothing.
+#include "platform/Letterbox.h"
+#include "platform/Renderer.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class GlRenderer : public Renderer {
+public:
+    GlRenderer() = default;
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // The window's OpenGL context must be current. Textures made before
+    // the last Detach are re-made on their next draw.
+    void Attach(SDL_Window* window);
+    void Detach();
+    bool Attached() const { return window_ != nullptr; }
+    const Letterbox& Viewport() const { return box_; }
+
+    void Cls() override;
+    void DrawRect(float x, float y, float w, float h) override;
+    void DrawOval(float x, float y, float w, float h) override;
+    void DrawLine(float x1, float y1, float x2, float y2, bool lastPixel = true) override;
+    void Plot(float x, float y) override;
+    void DrawImage(Image& image, float x, float y, int frame = 0) override;
+    void DrawSubImageRect(Image& image, float x, float y, float w, float h,
+                          float sx, float sy, float sw, float sh, int frame = 0) override;
+    void PrepareFrame(Image& image, int frame) override;
+    void Flip(bool sync) override;
+    Pixmap GrabScreen(int x, int y, int w, int h) override;
+
+private:
+    struct Point { float x, y; };
+    void UpdateViewport();
+    void ApplyState(bool textured);
+    void ApplyScissor();
+    bool BindFrame(Image& image, int frame);
+    // Corner (lx, ly) of a shape whose own origin is drawn at (x, y), after
+    // the current scale and rotation and the drawing origin.
+    Point Transform(float x, float y, float lx, float ly) const;
+    void TexturedQuad(float x, float y, float left, float top, float right, float bottom,
+                      float u0, float v0, float u1, float v1);
+
+    SDL_Window* window_ = nullptr;
+    Letterbox box_;
+    int drawableW_ = kLogicalWidth;
+    int drawableH_ = kLogicalHeight;
+    // What was last handed to OpenGL, so that unchanged state is not re-sent.
+    int appliedBlend_ = -1;
+    int appliedTextured_ = -1;
+    int appliedScissor_[4] = {-1, -1, -1, -1};
+    int swapInterval_ = -1;
+};
+
+}  // namespace platform

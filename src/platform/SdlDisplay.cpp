@@ -1,0 +1,204 @@
+#include "platform/SdlDisplay.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+// The display whose window the event pump's mouse positions come from.
+SdlDisplay* openDisplay = nullptr;
+
+}  // namespace
+
+SdlDisplay::SdlDisplay() = default;
+
+SdlDisplay::~SdlDisplay() {
+    Close();
+    if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlDisplay::StartVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    startedVideo_ = true;
+    return true;
+}
+
+std::vector<DisplayMode> SdlDisplay::Modes() {
+    std::vector<DisplayMode> modes;
+    if (!StartVideo()) return modes;
+    const int count = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(0, i, &mode) != 0) continue;
+        modes.push_back({mode.w, mode.h, static_cast<int>(SDL_BITSPERPIXEL(mode.format)), mode.refresh_rate});
+    }
+    return modes;
+}
+
+bool SdlDisplay::ModeExists(int width, int height, int depth, int hz) {
+    for (const DisplayMode& mode : Modes()) {
+        if (mode.width == width && mode.height == height && mode.depth == depth &&
+            (hz == 0 || mode.hz == hz)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SdlDisplay::Open(int width, int height, int depth, int hz) {
+    (void)hz;   // full screen keeps the desktop's rate; a window has none
+    Close();
+    if (!StartVideo() || width <= 0 || height <= 0) return false;
+
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    const bool sixteen = depth == 16;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, sixteen ? 5 : 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, sixteen ? 6 : 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, sixteen ? 5 : 8);
+
+    const bool full = depth != 0;
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (full) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        x = y = SDL_WINDOWPOS_CENTERED_DISPLAY(0);
+    } else if (havePosition_) {
+        x = lastX_;
+        y = lastY_;
+    }
+    SDL_Window* window = SDL_CreateWindow(ToUtf8(title_).c_str(), x, y, width, height, flags);
+    if (!window) return false;
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        SDL_DestroyWindow(window);
+        return false;
+    }
+    if (SDL_GL_MakeCurrent(window, context) != 0) {
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        return false;
+    }
+    window_ = window;
+    context_ = context;
+    fullScreen_ = full;
+    renderer_.Attach(window_);
+    openDisplay = this;
+    return true;
+}
+
+void SdlDisplay::Close() {
+    if (!window_) return;
+    if (!fullScreen_) {
+        SDL_GetWindowPosition(window_, &lastX_, &lastY_);
+        havePosition_ = true;
+    }
+    renderer_.Detach();
+    SDL_GL_MakeCurrent(window_, nullptr);
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    context_ = nullptr;
+    fullScreen_ = false;
+    if (openDisplay == this) openDisplay = nullptr;
+}
+
+bool SdlDisplay::HasFocus() {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+int SdlDisplay::WindowHandle() {
+    return HasFocus() ? static_cast<int>(SDL_GetWindowID(window_)) : 0;
+}
+
+int SdlDisplay::MainDesktopBottom() const {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return 0;
+    return bounds.y + bounds.h;
+}
+
+void SdlDisplay::WindowOrigin(int& x, int& y) {
+    x = y = 0;
+    if (!window_) return;
+    int left = 0, top = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &left, &top);
+    SDL_GetWindowSize(window_, &w, &h);
+    x = left;
+    y = MainDesktopBottom() - (top + h);
+}
+
+void SdlDisplay::DesktopSize(int& w, int& h) {
+    w = h = 0;
+    if (!StartVideo()) return;
+    // The screen with the most colour bits; the first of equals.
+    int bestBits = -1;
+    const int screens = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < screens; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(i, &mode) != 0) continue;
+        const int bits = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+        if (bits > bestBits) {
+            bestBits = bits;
+            w = mode.w;
+            h = mode.h;
+        }
+    }
+}
+
+void SdlDisplay::CursorPosition(int& x, int& y) {
+    x = y = 0;
+    if (!StartVideo()) return;
+    int gx = 0, gy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    x = gx;
+    y = MainDesktopBottom() - gy;
+}
+
+void SdlDisplay::ShowPointer(bool visible) {
+    if (!StartVideo()) return;
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlDisplay::MovePointer(int x, int y) {
+    if (!window_) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    int wx = 0, wy = 0;
+    LogicalToOuter(FitLogicalScreen(w, h), x, y, wx, wy);
+    SDL_WarpMouseInWindow(window_, wx, wy);
+}
+
+void SdlDisplay::SetTitle(const String& title) {
+    title_ = title;
+    if (window_) SDL_SetWindowTitle(window_, ToUtf8(title_).c_str());
+}
+
+void SdlDisplay::MapToLogical(int windowX, int windowY, int& logicalX, int& logicalY) const {
+    if (!window_) {
+        logicalX = windowX;
+        logicalY = windowY;
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    OuterToLogical(FitLogicalScreen(w, h), windowX, windowY, logicalX, logicalY);
+}
+
+void SdlMapToLogical(int windowX, int windowY, int& logicalX, int& logicalY) {
+    if (openDisplay) {
+        openDisplay->MapToLogical(windowX, windowY, logicalX, logicalY);
+    } else {
+        logicalX = windowX;
+        logicalY = windowY;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+// The real graphics context: one SDL window with an OpenGL 2.1
+// compatibility context, either a window of the logical size or full
+// screen over the desktop (no mode switch; the game is scaled into a
+// letterbox). A window reopens where it last stood.
+#include <memory>
+
+#include "platform/Display.h"
+#include "platform/GlRenderer.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class SdlDisplay : public Display {
+public:
+    SdlDisplay();
+    ~SdlDisplay() override;
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    std::vector<DisplayMode> Modes() override;
+    bool ModeExists(int width, int height, int depth, int hz) override;
+    bool Open(int width, int height, int depth, int hz) override;
+    void Close() override;
+    bool IsOpen() const override { return window_ != nullptr; }
+    bool IsFullScreen() const override { return window_ != nullptr && fullScreen_; }
+    Renderer& GetRenderer() override { return renderer_; }
+
+    int WindowHandle() override;
+    bool HasFocus() override;
+    void WindowOrigin(int& x, int& y) override;
+    void DesktopSize(int& w, int& h) override;
+    void CursorPosition(int& x, int& y) override;
+    void ShowPointer(bool visible) override;
+    void MovePointer(int x, int y) override;
+    void SetTitle(const String& title) override;
+
+    SDL_Window* Window() const { return window_; }
+    // Window pixels (top-down, inside the window) -> logical pixels.
+    void MapToLogical(int windowX, int windowY, int& logicalX, int& logicalY) const;
+
+private:
+    bool StartVideo();
+    int MainDesktopBottom() const;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    GlRenderer renderer_;
+    bool fullScreen_ = false;
+    bool startedVideo_ = false;
+    bool havePosition_ = false;
+    int lastX_ = 0, lastY_ = 0;
+    String title_;
+};
+
+// For the event pump: window pixels -> logical 800 x 600 pixels through the
+// open display's letterbox; the identity when no display is open.
+void SdlMapToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
+
+}  // namespace platform

@@ -1,0 +1,202 @@
+#include "platform/Stream.h"
+
+#include <unistd.h>
+
+#include <bit>
+#include <cstring>
+
+#include "platform/Exceptions.h"
+#include "platform/Files.h"
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void ReadError() { throw TException(u"Error reading from stream"); }
+[[noreturn]] void WriteError() { throw TException(u"Error writing to stream"); }
+
+uint32_t ReadLe(Stream& stream, std::size_t width) {
+    uint8_t bytes[4] = {};
+    stream.ReadBytes(bytes, width);
+    uint32_t value = 0;
+    for (std::size_t i = 0; i < width; ++i) value |= static_cast<uint32_t>(bytes[i]) << (8 * i);
+    return value;
+}
+
+void WriteLe(Stream& stream, uint32_t value, std::size_t width) {
+    uint8_t bytes[4];
+    for (std::size_t i = 0; i < width; ++i) bytes[i] = static_cast<uint8_t>(value >> (8 * i));
+    stream.WriteBytes(bytes, width);
+}
+
+}  // namespace
+
+// --- Stream ---------------------------------------------------------------
+
+void Stream::ReadBytes(void* buffer, std::size_t count) {
+    auto* out = static_cast<uint8_t*>(buffer);
+    while (count > 0) {
+        std::size_t n = Read(out, count);
+        if (n == 0) ReadError();
+        out += n;
+        count -= n;
+    }
+}
+
+std::vector<uint8_t> Stream::ReadBytes(std::size_t count) {
+    // Never trust a count from a file with a huge allocation up front.
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[4096];
+    while (count > 0) {
+        std::size_t n = count < sizeof chunk ? count : sizeof chunk;
+        ReadBytes(chunk, n);
+        bytes.insert(bytes.end(), chunk, chunk + n);
+        count -= n;
+    }
+    return bytes;
+}
+
+void Stream::SkipBytes(std::size_t count) {
+    uint8_t chunk[4096];
+    while (count > 0) {
+        std::size_t n = count < sizeof chunk ? count : sizeof chunk;
+        ReadBytes(chunk, n);
+        count -= n;
+    }
+}
+
+void Stream::WriteBytes(const void* buffer, std::size_t count) {
+    const auto* in = static_cast<const uint8_t*>(buffer);
+    while (count > 0) {
+        std::size_t n = Write(in, count);
+        if (n == 0) WriteError();
+        in += n;
+        count -= n;
+    }
+}
+
+int Stream::ReadByte() { return static_cast<int>(ReadLe(*this, 1)); }
+int Stream::ReadShort() { return static_cast<int>(ReadLe(*this, 2)); }
+int Stream::ReadInt() { return static_cast<int32_t>(ReadLe(*this, 4)); }
+float Stream::ReadFloat() { return std::bit_cast<float>(ReadLe(*this, 4)); }
+
+void Stream::WriteByte(int value) { WriteLe(*this, static_cast<uint32_t>(value), 1); }
+void Stream::WriteShort(int value) { WriteLe(*this, static_cast<uint32_t>(value), 2); }
+void Stream::WriteInt(int value) { WriteLe(*this, static_cast<uint32_t>(value), 4); }
+void Stream::WriteFloat(float value) { WriteLe(*this, std::bit_cast<uint32_t>(value), 4); }
+
+std::string Stream::ReadLine() {
+    std::string line;
+    uint8_t c;
+    while (Read(&c, 1) == 1) {
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            break;
+        }
+        line += static_cast<char>(c);
+    }
+    return line;
+}
+
+void Stream::WriteLine(const std::string& bytes) {
+    WriteBytes(bytes.data(), bytes.size());
+    WriteBytes("\r\n", 2);
+}
+
+// --- MemoryStream ---------------------------------------------------------
+
+std::size_t MemoryStream::Read(void* buffer, std::size_t count) {
+    std::size_t left = pos_ < data_.size() ? data_.size() - pos_ : 0;
+    std::size_t n = count < left ? count : left;
+    if (n > 0) std::memcpy(buffer, data_.data() + pos_, n);
+    pos_ += n;
+    return n;
+}
+
+std::size_t MemoryStream::Write(const void* buffer, std::size_t count) {
+    if (pos_ + count > data_.size()) data_.resize(pos_ + count);
+    if (count > 0) std::memcpy(data_.data() + pos_, buffer, count);
+    pos_ += count;
+    return count;
+}
+
+bool MemoryStream::Seek(long long pos) {
+    if (pos < 0 || pos > Size()) return false;
+    pos_ = static_cast<std::size_t>(pos);
+    return true;
+}
+
+// --- FileStream -----------------------------------------------------------
+
+std::unique_ptr<FileStream> FileStream::OpenRead(const std::string& path) {
+    auto bytes = ReadWholeFile(path);
+    if (!bytes) return nullptr;
+    auto stream = std::make_unique<FileStream>(Key{});
+    stream->path_ = path;
+    stream->memory_ = MemoryStream(std::move(*bytes));
+    return stream;
+}
+
+std::unique_ptr<FileStream> FileStream::OpenWrite(const std::string& path) {
+    if (path.empty()) return nullptr;
+    std::string temp = path + ".tmp-" + std::to_string(::getpid());
+    // fopen creates with 0666 less the umask, like any other new file.
+    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (!file) return nullptr;
+    auto stream = std::make_unique<FileStream>(Key{});
+    stream->writing_ = true;
+    stream->path_ = path;
+    stream->tempPath_ = std::move(temp);
+    stream->file_ = file;
+    return stream;
+}
+
+FileStream::~FileStream() {
+    // Never finished: the target keeps its old contents.
+    if (file_) {
+        std::fclose(file_);
+        ::unlink(tempPath_.c_str());
+    }
+}
+
+std::size_t FileStream::Read(void* buffer, std::size_t count) {
+    if (writing_) return 0;
+    return memory_.Read(buffer, count);
+}
+
+std::size_t FileStream::Write(const void* buffer, std::size_t count) {
+    if (!file_ || failed_) return 0;
+    std::size_t n = std::fwrite(buffer, 1, count, file_);
+    if (n < count) failed_ = true;
+    writePos_ += static_cast<long long>(n);
+    if (writePos_ > writeSize_) writeSize_ = writePos_;
+    return n;
+}
+
+long long FileStream::Pos() const { return writing_ ? writePos_ : memory_.Pos(); }
+long long FileStream::Size() const { return writing_ ? writeSize_ : memory_.Size(); }
+
+bool FileStream::Seek(long long pos) {
+    if (!writing_) return memory_.Seek(pos);
+    if (!file_ || pos < 0 || pos > writeSize_) return false;
+    if (std::fseek(file_, static_cast<long>(pos), SEEK_SET) != 0) return false;
+    writePos_ = pos;
+    return true;
+}
+
+void FileStream::Close() {
+    if (!file_) return;
+    std::FILE* file = file_;
+    file_ = nullptr;
+    // A full disk often shows only at the flush, so every step is checked
+    // before the new file may replace the old one.
+    bool ok = !failed_;
+    ok = (std::fflush(file) == 0) && ok;
+    ok = (::fsync(::fileno(file)) == 0) && ok;
+    ok = (std::fclose(file) == 0) && ok;
+    if (ok && std::rename(tempPath_.c_str(), path_.c_str()) == 0) return;
+    ::unlink(tempPath_.c_str());
+    WriteError();
+}
+
+}  // namespace platform

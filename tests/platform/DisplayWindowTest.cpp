@@ -1,0 +1,331 @@
+// Opens the real SDL/OpenGL window (run under xvfb-run with Mesa's
+// software renderer), draws known frames and reads them back.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/SdlDisplay.h"
+
+using platform::Image;
+using platform::Pixmap;
+using platform::Renderer;
+using platform::SdlDisplay;
+
+namespace {
+
+std::shared_ptr<platform::ImageFont> Carlito(int size) {
+    std::ifstream in("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return platform::ImageFont::Load(bytes, size);
+}
+
+uint32_t Rgb(int r, int g, int b) { return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
+
+::testing::AssertionResult ColourNear(const Pixmap& map, int x, int y, uint32_t expected, int tol = 2) {
+    const uint32_t actual = map.ReadPixel(x, y);
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int a = int((actual >> shift) & 0xFF);
+        const int e = int((expected >> shift) & 0xFF);
+        if (std::abs(a - e) > tol) {
+            char text[96];
+            std::snprintf(text, sizeof text, "pixel (%d, %d) is %06X, expected %06X", x, y,
+                          unsigned(actual & 0xFFFFFF), unsigned(expected & 0xFFFFFF));
+            return ::testing::AssertionFailure() << text;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+int Brightness(uint32_t p) { return int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF); }
+
+const uint32_t kClear = Rgb(20, 40, 80);
+
+class DisplayWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
+    static void TearDownTestSuite() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    void SetUp() override {
+        display.SetTitle(u"Zellomar");
+        ASSERT_TRUE(display.Open(800, 600, 0, 60)) << SDL_GetError();
+        r = &display.GetRenderer();
+        r->SetClsColor(20, 40, 80);
+    }
+
+    // Back to the neutral state between drawings.
+    void Neutral() {
+        r->SetBlend(platform::ALPHABLEND);
+        r->SetColor(255, 255, 255);
+        r->SetAlpha(1);
+        r->SetScale(1, 1);
+        r->SetRotation(0);
+    }
+
+    void SolidRect(int red, int green, int blue, float x, float y, float w, float h) {
+        r->SetBlend(platform::SOLIDBLEND);
+        r->SetColor(red, green, blue);
+        r->DrawRect(x, y, w, h);
+        Neutral();
+    }
+
+    SdlDisplay display;
+    Renderer* r = nullptr;
+};
+
+// Left half magenta, right half cyan.
+Pixmap TwoColours(int w, int h) {
+    Pixmap map(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) map.WritePixel(x, y, x < w / 2 ? Rgb(255, 0, 255) : Rgb(0, 255, 255));
+    return map;
+}
+
+}  // namespace
+
+TEST_F(DisplayWindow, DrawsAKnownFrame) {
+    EXPECT_STREQ(SDL_GetWindowTitle(display.Window()), "Zellomar");
+    EXPECT_TRUE(display.IsOpen());
+    EXPECT_FALSE(display.IsFullScreen());
+
+    // White with alpha rising from 0 on the left to 252 on the right.
+    Pixmap ramp(64, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) ramp.WritePixel(x, y, (uint32_t(x * 4) << 24) | 0xFFFFFF);
+    auto rampImage = Image::FromPixmap(ramp);
+    auto turned = Image::FromPixmap(TwoColours(40, 20));
+    turned->MidHandle();
+    auto sheet = Image::FromPixmap(TwoColours(40, 20));
+    auto font = Carlito(25);
+    ASSERT_TRUE(rampImage && turned && sheet && font);
+
+    r->Cls();
+    SolidRect(255, 0, 0, 20, 20, 100, 60);                 // solid red, top left
+
+    SolidRect(0, 0, 255, 150, 20, 100, 60);                // green at half alpha over blue
+    r->SetColor(0, 255, 0);
+    r->SetAlpha(0.5f);
+    r->DrawRect(150, 20, 100, 60);
+    Neutral();
+
+    SolidRect(100, 0, 0, 300, 20, 100, 60);                // light: added on top
+    r->SetBlend(platform::LIGHTBLEND);
+    r->SetColor(0, 100, 0);
+    r->DrawRect(300, 20, 100, 60);
+    Neutral();
+
+    SolidRect(200, 200, 200, 450, 20, 100, 60);            // shade: multiplied
+    r->SetBlend(platform::SHADEBLEND);
+    r->SetColor(128, 255, 0);
+    r->DrawRect(450, 20, 100, 60);
+    Neutral();
+
+    r->SetColor(255, 255, 0);                              // yellow-tinted alpha ramp
+    r->DrawImage(*rampImage, 20, 120);
+    Neutral();
+
+    r->SetScale(2, 1);                                     // 80 x 20, turned clockwise
+    r->SetRotation(90);
+    r->DrawImage(*turned, 300, 200);
+    Neutral();
+
+    r->DrawSubImageRect(*sheet, 600, 400, 40, 40, 20, 0, 20, 20);   // the cyan half, doubled
+
+    r->SetBlend(platform::SOLIDBLEND);
+    r->DrawLine(20, 400, 30, 400, false);
+    r->DrawLine(20, 410, 30, 410, true);
+    r->Plot(40, 420);
+    r->SetColor(255, 128, 0);
+    r->DrawOval(500, 300, 100, 60);
+    Neutral();
+
+    r->SetImageFont(font);
+    r->DrawText(u"Tables of Zellomar Gold", 20, 300);
+
+    Pixmap shot = r->GrabScreen(0, 0, 800, 600);
+    ASSERT_EQ(shot.Width(), 800);
+    ASSERT_EQ(shot.Height(), 600);
+    std::filesystem::create_directories(ZM_TEST_OUTPUT);
+    EXPECT_TRUE(platform::SavePixmapPNG(shot, std::string(ZM_TEST_OUTPUT) + "/platform_window.png"));
+
+    EXPECT_TRUE(ColourNear(shot, 5, 5, kClear));
+    EXPECT_TRUE(ColourNear(shot, 30, 30, Rgb(255, 0, 0)));          // not upside down
+    EXPECT_TRUE(ColourNear(shot, 30, 590, kClear));
+    EXPECT_TRUE(ColourNear(shot, 19, 30, kClear));                  // exact edges
+    EXPECT_TRUE(ColourNear(shot, 119, 79, Rgb(255, 0, 0)));
+    EXPECT_TRUE(ColourNear(shot, 120, 30, kClear));
+    EXPECT_TRUE(ColourNear(shot, 200, 50, Rgb(0, 128, 127)));
+    EXPECT_TRUE(ColourNear(shot, 350, 50, Rgb(100, 100, 0)));
+    EXPECT_TRUE(ColourNear(shot, 500, 50, Rgb(100, 200, 0)));
+
+    // The ramp: clear colour where alpha is 0, yellow where it is high.
+    EXPECT_TRUE(ColourNear(shot, 20, 130, kClear));
+    EXPECT_TRUE(ColourNear(shot, 20 + 32, 130, Rgb((20 + 255) / 2, (40 + 255) / 2, 80 / 2), 3));
+    EXPECT_TRUE(ColourNear(shot, 83, 130, Rgb(254, 254, 1), 3));
+
+    // Turned a quarter clockwise: the left (magenta) half ends up on top.
+    EXPECT_TRUE(ColourNear(shot, 300, 170, Rgb(255, 0, 255)));
+    EXPECT_TRUE(ColourNear(shot, 300, 230, Rgb(0, 255, 255)));
+    EXPECT_TRUE(ColourNear(shot, 285, 200, kClear));
+    EXPECT_TRUE(ColourNear(shot, 300, 155, kClear));
+
+    EXPECT_TRUE(ColourNear(shot, 620, 420, Rgb(0, 255, 255)));
+    EXPECT_TRUE(ColourNear(shot, 599, 420, kClear));
+    EXPECT_TRUE(ColourNear(shot, 641, 420, kClear));
+
+    // Lines leave their last pixel out unless asked for it.
+    EXPECT_TRUE(ColourNear(shot, 20, 400, Rgb(255, 255, 255)));
+    EXPECT_TRUE(ColourNear(shot, 29, 400, Rgb(255, 255, 255)));
+    EXPECT_TRUE(ColourNear(shot, 30, 400, kClear));
+    EXPECT_TRUE(ColourNear(shot, 30, 410, Rgb(255, 255, 255)));
+    EXPECT_TRUE(ColourNear(shot, 40, 420, Rgb(255, 255, 255)));
+    EXPECT_TRUE(ColourNear(shot, 41, 420, kClear));
+    EXPECT_TRUE(ColourNear(shot, 550, 330, Rgb(255, 128, 0)));
+    EXPECT_TRUE(ColourNear(shot, 503, 303, kClear));
+
+    // Text: the T's bar is at the top of its glyph, its stem alone below.
+    const platform::Glyph& t = font->GetGlyph(u'T');
+    const int left = 20 + t.x + 1;
+    int bar = 0;
+    for (int y = 300 + t.y; y < 300 + t.y + 3; ++y) bar = std::max(bar, Brightness(shot.ReadPixel(left, y)));
+    EXPECT_GT(bar, 600);
+    EXPECT_TRUE(ColourNear(shot, left, 300 + t.y + t.height - 2, kClear, 30));
+    EXPECT_GT(Brightness(shot.ReadPixel(20 + t.x + t.width / 2, 300 + t.y + t.height - 2)), 600);
+    int lit = 0;
+    for (int y = 300; y < 300 + font->Height(); ++y)
+        for (int x = 20; x < 20 + font->TextWidth(u"Tables of Zellomar Gold"); ++x) lit += Brightness(shot.ReadPixel(x, y)) > 600;
+    EXPECT_GT(lit, 150);
+    for (int x = 0; x < 800; ++x) ASSERT_TRUE(ColourNear(shot, x, 296, kClear)) << "nothing above the line";
+
+    // A part of the screen comes back at its own offset.
+    Pixmap part = r->GrabScreen(110, 70, 20, 20);
+    EXPECT_TRUE(ColourNear(part, 9, 9, Rgb(255, 0, 0)));
+    EXPECT_TRUE(ColourNear(part, 10, 10, kClear));
+    r->Flip(false);
+}
+
+TEST_F(DisplayWindow, ChangedAndReopenedImagesAreUploadedAgain) {
+    auto image = Image::FromPixmap(Pixmap(8, 8, Rgb(255, 0, 0)));
+    r->Cls();
+    r->DrawImage(*image, 10, 10);
+    EXPECT_TRUE(ColourNear(r->GrabScreen(0, 0, 20, 20), 12, 12, Rgb(255, 0, 0)));
+    r->Flip(false);
+
+    Pixmap& frame = image->LockFrame(0);
+    frame = Pixmap(8, 8, Rgb(0, 255, 0));
+    r->Cls();
+    r->DrawImage(*image, 10, 10);
+    EXPECT_TRUE(ColourNear(r->GrabScreen(0, 0, 20, 20), 12, 12, Rgb(0, 255, 0)));
+    r->Flip(false);
+
+    // A new context knows none of the old textures.
+    ASSERT_TRUE(display.Open(800, 600, 0, 60));
+    EXPECT_EQ(&display.GetRenderer(), r) << "one renderer, with its state, for the display's life";
+    r->Cls();
+    r->DrawImage(*image, 10, 10);
+    Pixmap shot = r->GrabScreen(0, 0, 20, 20);
+    EXPECT_TRUE(ColourNear(shot, 12, 12, Rgb(0, 255, 0)));
+    EXPECT_TRUE(ColourNear(shot, 2, 2, kClear)) << "the clear colour survives reopening";
+    r->Flip(false);
+}
+
+TEST_F(DisplayWindow, WindowReopensWhereItStood) {
+    SDL_SetWindowPosition(display.Window(), 40, 50);
+    SDL_PumpEvents();
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(display.Window(), &x, &y);
+    if (x != 40 || y != 50) GTEST_SKIP() << "the X server did not move the window";
+
+    display.Close();
+    EXPECT_FALSE(display.IsOpen());
+    ASSERT_TRUE(display.Open(800, 600, 0, 60));
+    SDL_PumpEvents();
+    SDL_GetWindowPosition(display.Window(), &x, &y);
+    EXPECT_EQ(x, 40);
+    EXPECT_EQ(y, 50);
+}
+
+TEST_F(DisplayWindow, PointerQueriesAgreeWithTheOriginConvention) {
+    display.MovePointer(400, 300);
+    SDL_PumpEvents();
+    int cx = 0, cy = 0, ox = 0, oy = 0, dw = 0, dh = 0;
+    display.CursorPosition(cx, cy);
+    display.WindowOrigin(ox, oy);
+    display.DesktopSize(dw, dh);
+    ASSERT_GT(dh, 0);
+    // As the core turns them into top-down client coordinates.
+    const int clientY = dh - (oy + 600);
+    EXPECT_EQ(cx - ox, 400);
+    EXPECT_EQ((dh - cy) - clientY, 300);
+
+    const int handle = display.WindowHandle();
+    EXPECT_TRUE(handle == 0 || handle == int(SDL_GetWindowID(display.Window())));
+    EXPECT_EQ(handle != 0, display.HasFocus());
+    EXPECT_FALSE(display.Modes().empty());
+}
+
+TEST_F(DisplayWindow, WiderWindowIsLetterboxed) {
+    SDL_SetWindowSize(display.Window(), 1000, 600);
+    SDL_PumpEvents();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(display.Window(), &w, &h);
+    if (w != 1000 || h != 600) GTEST_SKIP() << "the X server did not resize the window";
+    // OpenGL takes the drawable's new size from the next swap on, as it
+    // does for the frame after a real resize.
+    r->Flip(false);
+
+    r->Cls();
+    SolidRect(255, 0, 0, 0, 0, 10, 10);
+    SolidRect(0, 0, 255, 790, 590, 10, 10);
+    SolidRect(0, 255, 0, -50, 300, 100, 10);   // half of it off the logical screen
+    const platform::Letterbox& box = static_cast<platform::GlRenderer*>(r)->Viewport();
+    EXPECT_EQ(box.x, 100);
+    EXPECT_EQ(box.w, 800);
+
+    Pixmap shot = r->GrabScreen(0, 0, 800, 600);
+    EXPECT_TRUE(ColourNear(shot, 5, 5, Rgb(255, 0, 0)));
+    EXPECT_TRUE(ColourNear(shot, 795, 595, Rgb(0, 0, 255)));
+    EXPECT_TRUE(ColourNear(shot, 10, 10, kClear));
+    EXPECT_TRUE(ColourNear(shot, 0, 305, Rgb(0, 255, 0)));
+    r->Flip(false);
+
+    struct Case { int wx, wy, lx, ly; };
+    const Case cases[] = {{100, 0, 0, 0}, {899, 599, 799, 599}, {500, 300, 400, 300}, {50, 10, -50, 10}};
+    for (const Case& c : cases) {
+        int lx = 0, ly = 0;
+        platform::SdlMapToLogical(c.wx, c.wy, lx, ly);
+        EXPECT_EQ(lx, c.lx) << c.wx;
+        EXPECT_EQ(ly, c.ly) << c.wy;
+    }
+
+    display.Close();
+    int lx = 0, ly = 0;
+    platform::SdlMapToLogical(850, 20, lx, ly);
+    EXPECT_EQ(lx, 850) << "no display: identity";
+    EXPECT_EQ(ly, 20);
+}
+
+// Without a window manager (Xvfb) the full-screen request itself is not
+// carried out, so only the switch and the way back are checked here.
+TEST_F(DisplayWindow, FullScreenSwitchesBackToALogicalSizeWindow) {
+    ASSERT_TRUE(display.Open(800, 600, 24, 60)) << SDL_GetError();
+    EXPECT_TRUE(display.IsFullScreen());
+    EXPECT_TRUE(SDL_GetWindowFlags(display.Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+
+    ASSERT_TRUE(display.Open(800, 600, 0, 60));
+    EXPECT_FALSE(display.IsFullScreen());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(display.Window(), &w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+    r->Cls();
+    SolidRect(255, 0, 0, 0, 0, 10, 10);
+    EXPECT_TRUE(ColourNear(r->GrabScreen(0, 0, 20, 20), 5, 5, Rgb(255, 0, 0)));
+    r->Flip(false);
+}
