@@ -1,0 +1,10 @@
+#pragma once
+// Globals of table play. They live from program start until the process
+// ends.
+
+class TGamePlay;
+
+// The table: one object for the life of the program. The dice, the score
+// card, the rule sets, the seats' input and the computer players read and
+// write its fields directly.
+extern TGamePlay gameplay;
