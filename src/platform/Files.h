@@ -9,7 +9,10 @@ namespace platform {
 
 enum FileKind : int { FILETYPE_NONE = 0, FILETYPE_FILE = 1, FILETYPE_DIR = 2 };
 
+// FILETYPE_FILE for a regular file, FILETYPE_DIR for a folder (links
+// followed), FILETYPE_NONE for anything else or nothing.
 int FileType(const std::string& path);
+// Bytes of a regular file; -1 when there is no such file.
 long long FileSize(const std::string& path);
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
 // Writes to "<path>.tmp-<pid>" beside the target and renames it over the
@@ -19,11 +22,15 @@ bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes)
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 // Entry names without "." and "..", sorted by byte value.
 std::vector<std::string> ReadDir(const std::string& path);
+// True when the folder exists afterwards; made with 0777 less the umask.
 bool CreateDir(const std::string& path, bool recurse = false);
-bool DeleteFile(const std::string& path);
+bool DeleteFile(const std::string& path);   // regular files only
+// With recursion, links inside are removed, never followed.
 bool DeleteDir(const std::string& path, bool recurse = false);
-bool CopyFile(const std::string& from, const std::string& to);
+bool CopyFile(const std::string& from, const std::string& to);   // written atomically
 bool RenameFile(const std::string& from, const std::string& to);
+// Absolute, links resolved; a path that does not exist is made absolute
+// and has "." and ".." removed by text.
 std::string RealPath(const std::string& path);
 
 // Path pieces.

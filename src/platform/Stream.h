@@ -64,6 +64,7 @@ private:
 // crash or a full disk never leaves half a file.
 class FileStream : public Stream {
 public:
+    // Null when the file cannot be read, or the temporary cannot be made.
     static std::unique_ptr<FileStream> OpenRead(const std::string& path);
     static std::unique_ptr<FileStream> OpenWrite(const std::string& path);
     ~FileStream() override;   // an unclosed write stream is discarded
