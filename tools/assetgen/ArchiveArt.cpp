@@ -1,0 +1,164 @@
+// The full-screen backgrounds and the particle pictures, which travel inside
+// data.pak.
+#include <cmath>
+#include <string>
+
+#include "assetgen/Art.h"
+#include "assetgen/Pictures.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr int kScreenW = 800, kScreenH = 600;
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kJpegQuality = 90;
+
+// A thin double gold rule around the screen with small diamonds in the
+// corners: the frame shared by every background.
+void GoldFrame(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    cairo_pattern_t* gold = GoldGradient(0, kScreenH);
+    for (double inset : {9.5, 14.5}) {
+        cairo_rectangle(cr, inset, inset, kScreenW - 2 * inset, kScreenH - 2 * inset);
+        cairo_set_line_width(cr, inset < 10 ? 2.0 : 1.0);
+        cairo_set_source(cr, gold);
+        cairo_stroke(cr);
+    }
+    for (int corner = 0; corner < 4; ++corner) {
+        const double cx = corner % 2 == 0 ? 12 : kScreenW - 12, cy = corner < 2 ? 12 : kScreenH - 12;
+        cairo_move_to(cr, cx, cy - 8);
+        cairo_line_to(cr, cx + 8, cy);
+        cairo_line_to(cr, cx, cy + 8);
+        cairo_line_to(cr, cx - 8, cy);
+        cairo_close_path(cr);
+        cairo_set_source(cr, gold);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.25, 0.14, 0.04);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    cairo_pattern_destroy(gold);
+}
+
+void Spotlight(Canvas& canvas, double cx, double cy, double radius, double alpha) {
+    cairo_t* cr = canvas.cr();
+    cairo_pattern_t* light = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+    cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.95, 0.8, alpha);
+    cairo_pattern_add_color_stop_rgba(light, 1, 1, 0.95, 0.8, 0);
+    cairo_set_source(cr, light);
+    cairo_paint(cr);
+    cairo_pattern_destroy(light);
+}
+
+void LooseDie(Canvas& canvas, double cx, double cy, double size, double angle, int face) {
+    Canvas die(static_cast<int>(size) + 8, static_cast<int>(size) + 8);
+    DrawDieBody(die, 4, 4, size, face);
+    cairo_t* cr = canvas.cr();
+    SoftShape(canvas, [&](cairo_t* c) {
+        cairo_translate(c, cx, cy);
+        cairo_rotate(c, angle);
+        RoundedRect(c, -size / 2, -size / 2, size, size, size * 0.19);
+        cairo_fill(c);
+    }, size * 0.08, size * 0.12, size * 0.08, Rgb{0, 0, 0}, 0.6);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_set_source_surface(cr, die.Surface(), -size / 2 - 4, -size / 2 - 4);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+std::vector<uint8_t> DrawTitleScreen() {
+    Canvas canvas(kScreenW, kScreenH);
+    PaintFelt(canvas, Rgb255(24, 100, 58), 601, 0.55);
+    Spotlight(canvas, 400, 150, 420, 0.20);
+    LooseDie(canvas, 92, 500, 70, -0.35, 6);
+    LooseDie(canvas, 170, 540, 58, 0.28, 3);
+    LooseDie(canvas, 700, 505, 66, 0.42, 5);
+    LooseDie(canvas, 628, 548, 54, -0.18, 1);
+    GoldFrame(canvas);
+    return canvas.Jpeg(kJpegQuality);
+}
+
+std::vector<uint8_t> DrawPlayScreen() {
+    Canvas canvas(kScreenW, kScreenH);
+    PaintFelt(canvas, Rgb255(18, 84, 74), 602, 0.55);
+    // A faint diamond lattice pressed into the cloth.
+    cairo_t* cr = canvas.cr();
+    for (int i = -20; i < 40; ++i) {
+        cairo_move_to(cr, i * 48.0, 0);
+        cairo_line_to(cr, i * 48.0 + kScreenH, kScreenH);
+        cairo_move_to(cr, i * 48.0, 0);
+        cairo_line_to(cr, i * 48.0 - kScreenH, kScreenH);
+    }
+    cairo_set_line_width(cr, 1.2);
+    cairo_set_source_rgba(cr, 0, 0.02, 0.02, 0.16);
+    cairo_stroke(cr);
+    Spotlight(canvas, 400, 220, 460, 0.16);
+    GoldFrame(canvas);
+    return canvas.Jpeg(kJpegQuality);
+}
+
+std::vector<uint8_t> DrawGameScreen(int number) {
+    Canvas canvas(kScreenW, kScreenH);
+    switch (number) {
+        case 1: PaintFelt(canvas, Rgb255(26, 104, 60), 611, 0.6); break;
+        case 2: PaintFelt(canvas, Rgb255(24, 60, 108), 612, 0.6); break;
+        case 3: PaintFelt(canvas, Rgb255(108, 28, 40), 613, 0.6); break;
+        default: {
+            PaintWood(canvas, 614);
+            cairo_t* cr = canvas.cr();
+            cairo_pattern_t* v = cairo_pattern_create_radial(400, 300, 150, 400, 300, 560);
+            cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
+            cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.55);
+            cairo_set_source(cr, v);
+            cairo_paint(cr);
+            cairo_pattern_destroy(v);
+            break;
+        }
+    }
+    Spotlight(canvas, 550, 260, 440, 0.12);
+    GoldFrame(canvas);
+    return canvas.Jpeg(kJpegQuality);
+}
+
+std::vector<uint8_t> DrawParticle(int number) {
+    Canvas canvas(32, 32);
+    cairo_t* cr = canvas.cr();
+    cairo_pattern_t* glow = cairo_pattern_create_radial(16, 16, 0, 16, 16, 15.5);
+    if (number == 1) {
+        // The pointer's sparkle: a warm four-pointed star in a small halo.
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.96, 0.8, 0.9);
+        cairo_pattern_add_color_stop_rgba(glow, 0.25, 1, 0.85, 0.45, 0.35);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.8, 0.4, 0);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+        for (int arm = 0; arm < 4; ++arm) {
+            cairo_save(cr);
+            cairo_translate(cr, 16, 16);
+            cairo_rotate(cr, arm * kPi / 2);
+            cairo_move_to(cr, 0, -15);
+            cairo_line_to(cr, 2.2, -2.2);
+            cairo_line_to(cr, -2.2, -2.2);
+            cairo_close_path(cr);
+            cairo_restore(cr);
+        }
+        cairo_set_source_rgba(cr, 1, 1, 0.95, 0.95);
+        cairo_fill(cr);
+    } else {
+        // The victory burst's spark: a soft white glow that the bursts tint.
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgba(glow, 0.2, 1, 1, 1, 0.85);
+        cairo_pattern_add_color_stop_rgba(glow, 0.55, 1, 1, 1, 0.25);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+    }
+    cairo_pattern_destroy(glow);
+    return canvas.Png();
+}
+
+}  // namespace assetgen
