@@ -1,0 +1,86 @@
+#pragma once
+// Text and number helpers. Comparisons are exact, code by code; every
+// function returns a new value and leaves its arguments alone unless its
+// comment says otherwise.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/String.h"
+
+class TBitmapFont;
+
+// --- Splitting at a separator (its first occurrence) ---
+String ccFirstStringToSub(const String& text, const String& separator);
+String ccLastStringToSub(const String& text, const String& separator);
+String ccFirstString(const String& text);
+// Returns the text before the separator and leaves in `text` what starts
+// one character after the separator's first character.
+String ccFirstStringToSubChop(String& text, const String& separator);
+std::vector<String> vqSplitCommaSeperatedStringIntoLines(const String& text);
+std::vector<String> vqSplitEqualSeperatedStringIntoLines(const String& text);
+std::vector<String> vqSplitMinusSeperatedStringIntoLines(const String& text);
+// Lines at each LF, one CR right before an LF dropped with it; a final LF
+// gives no empty last line.
+std::vector<String> ccSplitStringIntoLines(const String& text);
+
+// --- Padding, quoting and trimming ---
+String ccPadWithChar(const String& text, int length, const String& padding);
+String ccPadWithZeros(const String& text, int length);
+String ccPadRightWithChar(const String& text, int length, const String& padding);
+String ccAddSlash(const String& path);
+String ccAddQuotes(const String& text);
+String vqTrimNewline(const String& text);
+String vqTrimLeadingZeros(const String& text);
+String ccMid(const String& text, int start, int count);
+
+// --- Letter case (ASCII and Latin-1 letters) ---
+String ccUpper(const String& text);
+String ccLower(const String& text);
+
+// --- Numbers and text ---
+// Lenient: leading white space, an optional sign, digits up to the first
+// other character; no digits give 0; beyond the int range it saturates.
+int ccStringToInt(const String& text);
+String ccIntToString(int value);
+String ccIntToStringWithSign(int value);
+String ccRoundFloatToString(float value, int places);
+String vqGetMoneyString(int amount);
+int vqIsAlphaNum(int code);
+
+// --- Arrays and lists ---
+int ccListStringIndex(const std::vector<String>& list, const String& text);
+// Null entries are skipped and not counted.
+int ccListStringIndex(const std::vector<std::shared_ptr<String>>& list, const String& text);
+template <typename T>
+int ccListIndex(const std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& object) {
+    int index = 0;
+    for (const auto& entry : list) {
+        if (!entry) continue;
+        if (entry == object) return index;
+        ++index;
+    }
+    return -1;
+}
+int ccCopyStringArray(const std::vector<String>& source, std::vector<String>& destination,
+                      int first, int last);
+std::vector<String> ccRemoveStringArraySlots(const std::vector<String>& array, int first, int last);
+int ccSortIntArray(std::vector<int>& array, int ascending);
+
+// --- Numbers ---
+int vqGetPercentageValue(float percentage, float value);
+int vqGetPercentageOfValueInValue(float whole, float part);
+double ccGetMusicalNote(int semitones);
+double ccGetMusicalNoteInScaleC(int degree);
+int ccSecondsToGameUnits(int seconds);
+
+// --- Word wrap with a second width from a given output line on ---
+// Measures with the bitmap font when given, else with the current image
+// font of the drawing layer.
+std::vector<String> ccWordWrapArraySpecial(const std::vector<String>& lines, int width,
+                                           int laterWidth, int switchLine,
+                                           const TBitmapFont* font, float scale);
+// The same greedy wrap with the measure supplied by the caller.
+std::vector<String> ccWordWrapMeasured(const std::vector<String>& lines, int width,
+                                       int laterWidth, int switchLine,
+                                       const std::function<double(const String&)>& measure);

@@ -1,0 +1,63 @@
+#include "resources/TGameText.h"
+
+#include "core/Globals.h"
+#include "core/TGame.h"
+#include "platform/Stream.h"
+#include "resources/FileHelpers.h"
+#include "resources/Globals.h"
+#include "resources/SectionFiles.h"
+#include "resources/StringHelpers.h"
+#include "resources/TextDecoding.h"
+
+std::shared_ptr<TGameText> TGameText::Create(const String& fileName) {
+    auto table = std::make_shared<TGameText>();
+    table->Read(fileName);
+    return table;
+}
+
+int TGameText::Read(const String& fileName) {
+    clear();
+    const String folder = Game ? Game->TextPath : String();
+    std::unique_ptr<platform::Stream> stream = ccLoadFile(folder + fileName);
+    if (!stream) return 0;
+    stream->Seek(0);
+    std::vector<uint8_t> bytes = stream->ReadBytes(static_cast<std::size_t>(stream->Size()));
+    return ReadFromBytes(bytes);
+}
+
+int TGameText::ReadFromBytes(const std::vector<uint8_t>& bytes) {
+    clear();
+    const std::vector<String> lines = ccSplitStringIntoLines(ccDecodeText(bytes));
+    int i = 0;
+    const int count = static_cast<int>(lines.size());
+    while (i < count) {
+        ccTestSectionHeader(u"TEXT", lines[static_cast<std::size_t>(i)]);
+        ++i;
+        std::vector<String> block = ccLoadSectionArrayFromArray(lines, i);
+        // A header with no key line under it (the last line, or another
+        // header right after) adds nothing.
+        if (block.empty()) continue;
+        String key = ccUpper(block.front());
+        block.erase(block.begin());
+        insert_or_assign(std::move(key), std::move(block));
+    }
+    return 0;
+}
+
+const std::vector<String>& TGameText::Find(const String& key) const {
+    static const std::vector<String> none;
+    auto found = find(ccUpper(key));
+    return found == end() ? none : found->second;
+}
+
+String TGameText::FindString(const String& key) const {
+    String text;
+    const std::vector<String>& lines = Find(key);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += u"\r\n";
+        text += lines[i];
+    }
+    return text;
+}
+
+String ccGameText(const String& key) { return GameText ? GameText->FindString(key) : String(); }

@@ -1,0 +1,30 @@
+#pragma once
+// The game's wording: gametext.txt of the text folder, read once, looked
+// up by an English key phrase in any letter case. The file is a sequence
+// of "[TEXT]" blocks: the header, a key line, then value lines up to the
+// next line that starts with "[".
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/String.h"
+
+class TGameText : public std::map<String, std::vector<String>> {
+public:
+    static std::shared_ptr<TGameText> Create(const String& fileName);
+
+    // Empties the table and fills it from TextPath + fileName; a later
+    // block wins over an earlier one with the same key.
+    int Read(const String& fileName);
+    // Fills the table from the bytes of a text file (a byte-order mark
+    // selects UTF-8 or UTF-16, else one character per byte).
+    int ReadFromBytes(const std::vector<uint8_t>& bytes);
+
+    // The value lines of the key; none when it is absent.
+    const std::vector<String>& Find(const String& key) const;
+    // The value lines joined with CR LF; empty when the key is absent.
+    String FindString(const String& key) const;
+};
+
+// GameText->FindString(key), or the empty text before the table exists.
+String ccGameText(const String& key);

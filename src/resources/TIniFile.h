@@ -1,0 +1,63 @@
+#pragma once
+// Settings files of NAME=value lines. A TIniFile never learns a key from
+// its file: its user fills it with every known key first, then loads it,
+// and the load writes the file back at once with exactly those keys.
+#include <vector>
+
+#include "platform/String.h"
+
+namespace platform {
+class Stream;
+}
+
+class TIniLine {
+public:
+    String Name;   // upper-cased
+    String Value;  // as given
+};
+
+class TIniFile {
+public:
+    virtual ~TIniFile() = default;
+
+    // The file's path without ".ini".
+    String FileName;
+    std::vector<TIniLine> Lines;
+
+    void Clear() { Lines.clear(); }
+    int Count() const { return static_cast<int>(Lines.size()); }
+
+    // Appends an entry (no duplicate check); the name is upper-cased.
+    virtual int Add(const String& name, const String& value);
+    // Writes every entry as NAME=value with CR LF, UTF-8 without a BOM.
+    // Any failure is raised as "(" n ") Failed to save the file: " + path.
+    virtual int Save();
+    // Takes the values of the file's lines for the entries of the same
+    // name (a later line wins), then saves.
+    virtual int Load();
+
+    // The value of the first entry of that name (upper-cased), or "".
+    String Find(const String& name) const;
+};
+
+// Stream prefix of the settings files' text encoding.
+String vqUseUtf8();
+
+// Single-line access to plain 8-bit settings files (one byte per
+// character, LF or NUL ends a line, CR dropped, CR LF written).
+String ccReadIniLine(const String& path, const String& key);
+// Copies source to destination, every line named key becoming
+// KEY=value; 1 when written, 0 when source could not be read or the
+// destination not written.
+int ccWriteIniLine(const String& source, const String& destination, const String& key,
+                   const String& value);
+int ccWriteIniNumber(platform::Stream& stream, const String& key, int number);
+int ccWriteIniString(platform::Stream& stream, const String& key, const String& value);
+String ccIniFirstString(const String& line);
+String ccIniLastString(const String& line);
+
+// Lines of an 8-bit file as ccReadIniLine sees them; false when the file
+// cannot be read.
+bool ccReadByteLines(const String& path, std::vector<String>& lines);
+// Writes lines as 8-bit text with CR LF through a temporary file.
+bool ccWriteByteLines(const String& path, const std::vector<String>& lines);

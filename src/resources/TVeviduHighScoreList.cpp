@@ -1,0 +1,131 @@
+#include "resources/TVeviduHighScoreList.h"
+
+#include <iterator>
+
+#include "core/ErrorReport.h"
+#include "core/Globals.h"
+#include "core/TGame.h"
+#include "platform/Exceptions.h"
+#include "platform/Stream.h"
+#include "resources/TGameText.h"
+
+namespace {
+
+struct DefaultEntry {
+    const char16_t* key;
+    int score;
+};
+
+const DefaultEntry defaultEntries[] = {
+    {u"Highscore Name 1", 200}, {u"Highscore Name 2", 170}, {u"Highscore Name 3", 150},
+    {u"Highscore Name 4", 130}, {u"Highscore Name 5", 110}, {u"Highscore Name 6", 90},
+    {u"Highscore Name 7", 70},  {u"Highscore Name 8", 50},  {u"Highscore Name 9", 30},
+    {u"Highscore Name 10", 10},
+};
+
+constexpr char16_t unstorable = static_cast<char16_t>((256 - TVeviduHighScoreList::nameShift) % 256);
+
+}  // namespace
+
+String TVeviduHighScoreList::StorableName(const String& name) {
+    String result;
+    result.reserve(name.size());
+    for (char16_t c : name) {
+        if (c == 0 || c == unstorable) continue;
+        result.push_back(c > 255 ? u'?' : c);
+    }
+    return result;
+}
+
+int TVeviduHighScoreList::Create(const String& name, int nameLengthLimit) {
+    clear();
+    filepath = (Game ? Game->ProfilePath : String()) + name + u".hsdat";
+    MaxNameLength = nameLengthLimit;
+    return 0;
+}
+
+int TVeviduHighScoreList::Add(const String& name, int score) {
+    push_back(TVeviduHighScore{StorableName(name), score});
+    return 0;
+}
+
+int TVeviduHighScoreList::Insert(const String& name, int score) {
+    TVeviduHighScore entry{StorableName(name), score};
+    auto place = begin();
+    while (place != end() && place->score >= score) ++place;
+    if (place == end()) {
+        if (size() == static_cast<std::size_t>(numPositions)) return 0;
+        push_back(std::move(entry));
+    } else {
+        insert(place, std::move(entry));
+    }
+    while (size() > static_cast<std::size_t>(numPositions)) pop_back();
+    return 1;
+}
+
+int TVeviduHighScoreList::GetPosition(int score) const {
+    int place = 1;
+    for (const TVeviduHighScore& entry : *this) {
+        if (entry.score < score) break;
+        ++place;
+    }
+    return place <= numPositions ? place : 0;
+}
+
+int TVeviduHighScoreList::Load() {
+    clear();
+    std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenRead(platform::ToUtf8(filepath));
+    if (!stream) {
+        CreateDefault();
+        return 0;
+    }
+    try {
+        while (!stream->Eof()) {
+            String name;
+            for (int byte = stream->ReadByte(); byte != 0; byte = stream->ReadByte()) {
+                if (byte < 0) throw TException(u"Error reading from stream");
+                name.push_back(static_cast<char16_t>((byte - nameShift + 256) % 256));
+            }
+            const int score = stream->ReadInt();
+            Add(name, score);
+        }
+    } catch (const TException&) {
+        // A file cut off inside an entry (a crash of another program, a
+        // hand edit): the player gets the default list back rather than a
+        // game that cannot start.
+        clear();
+        stream.reset();
+        CreateDefault();
+        return 0;
+    }
+    stream->Close();
+    return 0;
+}
+
+int TVeviduHighScoreList::Save() {
+    std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenWrite(platform::ToUtf8(filepath));
+    if (!stream) {
+        ccRunTimeError(ccGameText(u"Failed Save File") + filepath, 1);
+        return 0;
+    }
+    for (const TVeviduHighScore& entry : *this) {
+        for (char16_t c : StorableName(entry.name)) stream->WriteByte((c + nameShift) % 256);
+        stream->WriteByte(0);
+        stream->WriteInt(entry.score);
+    }
+    stream->Close();
+    return 0;
+}
+
+int TVeviduHighScoreList::CreateDefault() {
+    for (const DefaultEntry& entry : defaultEntries) Add(ccGameText(entry.key), entry.score);
+    Save();
+    return 0;
+}
+
+int TVeviduHighScoreList::Zero(int count) {
+    clear();
+    for (int i = 0; i < count; ++i) Add(u"Empty", 0);
+    Save();
+    return 0;
+}
