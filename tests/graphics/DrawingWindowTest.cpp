@@ -1,0 +1,186 @@
+// The drawing toolkit on the real window (under xvfb-run with Mesa's
+// software renderer): every picture the generator has made so far, text in
+// the four bitmap fonts and in an image font. The screenshot is kept under
+// the build folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Globals.h"
+#include "graphics/DrawHelpers.h"
+#include "graphics/Globals.h"
+#include "graphics/TBitmapFont.h"
+#include "graphics/TImageBank.h"
+#include "graphics/TShadow.h"
+#include "graphics/TextDrawing.h"
+#include "platform/Files.h"
+#include "platform/ImageFont.h"
+#include "platform/Pixmap.h"
+#include "platform/Platform.h"
+#include "platform/System.h"
+
+namespace {
+
+const std::string resources = ZM_RESOURCES_DIR;
+
+void SilentAlert(const String&, const String&) {}
+
+std::shared_ptr<TBitmapFont> BitmapFont(const char* name) {
+    return TBitmapFont::Create(platform::FromUtf8(resources + "/data/resources/" + name), -1, 1, 0, u".png");
+}
+
+int Brightness(uint32_t p) { return int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF); }
+
+class DrawingWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform::InstallRealServices());
+        ASSERT_TRUE(platform::GetDisplay().Open(800, 600, 0, 60));
+        gfx_ = &platform::GetDisplay().GetRenderer();
+        ccGraphicalErrors = 0;
+        ccWriteErrors = 0;
+        platform::SetAlertHook(&SilentAlert);
+        // As the start-up sets them before loading pictures.
+        platform::SetMaskColor(250, 95, 225);
+        platform::AutoMidHandle(true);
+    }
+    void TearDown() override {
+        platform::SetAlertHook(nullptr);
+        platform::GetDisplay().Close();
+    }
+    platform::Renderer* gfx_ = nullptr;
+};
+
+// A glyph drawn at scale 1 lands on whole pixels and shows its page
+// coverage unchanged: crisp text is the point of the bitmap fonts.
+TEST_F(DrawingWindow, BitmapGlyphsAreDrawnPixelForPixel) {
+    auto font = BitmapFont("font20");
+    gfx_->SetClsColor(0, 0, 0);
+    gfx_->Cls();
+    ccRestoreSolidMode();
+    gfx_->SetBlend(blendAlpha);
+    vqDrawBitmapText(u"H", 100.3f, 100.4f, font, 0, 0, 0, 0);
+    const platform::Pixmap screen = gfx_->GrabScreen(0, 0, 800, 600);
+    const int slot = 'H';
+    const int left = 100 + static_cast<int>(font->xOffset[slot]);
+    const int top = 100 + static_cast<int>(font->yOffset[slot]);
+    const auto& page = font->Image->Frame(0);
+    int worst = 0;
+    for (int y = 0; y < static_cast<int>(font->height[slot]); ++y) {
+        for (int x = 0; x < static_cast<int>(font->width[slot]); ++x) {
+            const uint32_t coverage =
+                page.ReadPixel(static_cast<int>(font->xPos[slot]) + x, static_cast<int>(font->yPos[slot]) + y) >> 24;
+            const int drawn = static_cast<int>(screen.ReadPixel(left + x, top + y) & 0xFF);
+            worst = std::max(worst, std::abs(drawn - static_cast<int>(coverage)));
+        }
+    }
+    EXPECT_LE(worst, 3) << "largest difference between the page's coverage and the screen";
+    gfx_->Flip(false);
+}
+
+TEST_F(DrawingWindow, EveryPictureAndEveryFont) {
+    // Every picture of the graphics folder, each in a cell of a grid.
+    TImageBank bank;
+    bank.SetPath(platform::FromUtf8(resources + "/data/graphics"));
+    std::vector<String> names;
+    for (const auto& file : platform::ReadDir(resources + "/data/graphics")) {
+        const std::string ext = platform::ExtractExt(file);
+        if (ext != "png" && ext != "jpg") continue;
+        bank.Load(platform::FromUtf8(file), u"", -1, 0);
+        names.push_back(platform::FromUtf8(platform::StripExt(file)));
+    }
+    ASSERT_FALSE(names.empty()) << "the generator has made no pictures";
+
+    auto font16 = BitmapFont("font16");
+    auto font20 = BitmapFont("font20");
+    auto font25 = BitmapFont("font25");
+    auto font45 = BitmapFont("font45");
+    auto ttf = platform::ReadWholeFile("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf");
+    ASSERT_TRUE(ttf);
+    auto imageFont = platform::ImageFont::Load(*ttf, 20);
+    ASSERT_TRUE(imageFont);
+
+    gfx_->SetClsColor(28, 36, 48);
+    gfx_->Cls();
+    gfx_->SetBlend(blendAlpha);
+
+    const int gridTop = 4, gridHeight = 326;
+    int columns = 10;
+    while (columns * (columns * 3 / 4) < static_cast<int>(names.size())) ++columns;
+    const float cellW = 800.0f / columns;
+    const int rows = (static_cast<int>(names.size()) + columns - 1) / columns;
+    const float cellH = static_cast<float>(gridHeight) / std::max(rows, 1);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto picture = bank.Find(names[i]);
+        const float cx = static_cast<float>(i % columns) * cellW;
+        const float cy = gridTop + static_cast<float>(i / columns) * cellH;
+        gfx_->SetColor(60, 72, 90);
+        ccDrawRectOutline(static_cast<int>(cx) + 1, static_cast<int>(cy) + 1, static_cast<int>(cellW) - 2,
+                          static_cast<int>(cellH) - 2);
+        gfx_->SetColor(255, 255, 255);
+        const float room = cellH - 14.0f;
+        const float scale = std::min({1.0f, (cellW - 8.0f) / picture->w, room / picture->h});
+        gfx_->SetScale(scale, scale);
+        ccDrawImage(*picture->image, cx + (cellW - picture->w * scale) / 2, cy + 3 + (room - picture->h * scale) / 2);
+        gfx_->SetScale(1.0f, 1.0f);
+        const String label = font16->TruncateString(names[i], static_cast<int>(cellW) - 4);
+        vqDrawBitmapText(label, cx + cellW / 2, cy + cellH - 16, font16, 0, 0, 0, 1);
+    }
+
+    // Text in every font.
+    ccShadowTextSet(1.0f, 1.0f, 0.5f);
+    ccTextAlpha = 1.0f;
+    float y = 338;
+    vqDrawBitmapText(u"font16: Zellomar Gold \u2013 Yatzy & Brenno, \u00c6\u00e6 \u0152\u0153 \u0141\u0142 "
+                     u"\u0150\u0151 \u00e0\u00e9\u00ee\u00f5\u00fc \u20ac 1234567890 \u2026",
+                     10, y, font16, 0, 0, 1, 0);
+    y += 20;
+    vqDrawBitmapText(u"font20: Full House 25   Small Straight 30   Chance 17   \u0160\u010d\u0159\u017e "
+                     u"\u00c5ngstr\u00f6m",
+                     10, y, font20, 0, 0, 1, 0);
+    y += 26;
+    gfx_->SetColor(255, 214, 96);
+    vqDrawBitmapText(u"font25: Three of a Kind \u00d7 2  \u2018Yatzy!\u2019 \u201cBrenno\u201d", 10, y, font25,
+                     0, 0, 1, 0);
+    gfx_->SetColor(255, 255, 255);
+    y += 32;
+    vqDrawBitmapText(u"Player 2 \u00e9l\u00e8ve: 375 points!", 400, y, font45, 1, 0, 1, 0);
+    y += 60;
+    gfx_->SetImageFont(imageFont);
+    ccDrawText(u"Image font, 20 px, shadowed: Throw the dice \u2014 \u00c9lan, na\u00efve, \u0141\u00f3d\u017a",
+               10, y, 1, 1);
+    ccDrawTextRight(u"right-aligned at 790", 790, y + 24, 1, 1);
+    gfx_->SetColor(150, 220, 255);
+    vqDrawMultiLineTextBitmapFont(u"Centred lines in font20,\nevery line 25 pixels below the last", -1.0f,
+                                  y + 50, font20, 0, 0, 0, 1, 0);
+    gfx_->SetColor(255, 255, 255);
+
+    const platform::Pixmap screen = gfx_->GrabScreen(0, 0, 800, 600);
+    const std::string output = ZM_TEST_OUTPUT;
+    std::filesystem::create_directories(output);
+    EXPECT_TRUE(platform::SavePixmapPNG(screen, output + "/graphics_toolkit.png"));
+    gfx_->Flip(false);
+
+    // The large line is centred on 400: bright glyph pixels on both sides of
+    // the centre, none at the far edges of its band.
+    const int bandTop = 338 + 20 + 26 + 32;
+    int leftLit = 0, rightLit = 0, edgeLit = 0;
+    for (int py = bandTop; py < bandTop + 50; ++py) {
+        for (int px = 0; px < 800; ++px) {
+            if (Brightness(screen.ReadPixel(px, py)) < 600) continue;
+            if (px < 8 || px > 792) ++edgeLit;
+            else if (px < 400) ++leftLit;
+            else ++rightLit;
+        }
+    }
+    EXPECT_GT(leftLit, 200);
+    EXPECT_GT(rightLit, 200);
+    EXPECT_EQ(edgeLit, 0);
+    EXPECT_LT(std::abs(leftLit - rightLit), (leftLit + rightLit) / 3);
+}
+
+}  // namespace
