@@ -1,8 +1,114 @@
 #include "core/ErrorReport.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "core/Globals.h"
+#include "core/Input.h"
+#include "platform/Display.h"
 #include "platform/Exceptions.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/System.h"
+#include "resources/StringHelpers.h"
+
+namespace {
+
+bool DisplayOpen() {
+    auto& services = platform::Get();
+    return services.display && services.display->IsOpen();
+}
+
+std::string LowBytes(const String& text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (char16_t c : text) bytes += static_cast<char>(c & 0xFF);
+    return bytes;
+}
+
+}  // namespace
+
+void ccEndProcess(int status) { std::exit(status); }
 
 int ccRunTimeError(const String& message, int end) {
-    (void)end;
-    throw TRuntimeException(message);
+    int polled = ccPolledInputState;
+    if (ccGraphicalErrors == 1) {
+        // The box needs a display to draw on; without one the player still
+        // has to see the message, so it goes to a native message box.
+        if (DisplayOpen()) {
+            ccEnablePolledInput();
+            ccDialogOK(message, 600, 100);
+        } else {
+            platform::Alert(GAMENAME, message);
+        }
+    } else {
+        platform::Alert(GAMENAME, message);
+        throw TRuntimeException(message);
+    }
+    if (ccWriteErrors == 1) ccErrorLog(message);
+    if (end != 0) ccEndProcess(1);
+    if (polled == 1)
+        ccEnablePolledInput();
+    else
+        ccDisablePolledInput();
+    return 0;
+}
+
+int ccErrorLog(const String& message) {
+    // No data folder chosen (or none to be had): nothing is written.
+    if (ccErrorPath.empty()) return 0;
+    std::string text = "Date: " + LowBytes(platform::CurrentDate()) + "\r\n" + "Time: " +
+                       LowBytes(platform::CurrentTime()) + "\r\n" + LowBytes(message) + "\r\n";
+    platform::WriteFileAtomic(platform::ToUtf8(ccErrorPath + u"ErrorLog.txt"), text);
+    return 0;
+}
+
+int ccDialogOK(const String& message, int width, int height) {
+    if (!DisplayOpen()) return 0;
+    platform::Renderer& r = platform::GetDisplay().GetRenderer();
+    const int x = (ScreenWidth - width) / 2;
+    const int y = (ScreenHeight - height) / 2;
+    const int margin = 10;
+    r.SetBlend(platform::SOLIDBLEND);
+    r.SetAlpha(1.0f);
+    r.SetColor(255, 255, 255);
+    r.SetImageFont(nullptr);
+    std::vector<String> lines = ccWordWrapMeasured(
+        ccSplitStringIntoLines(message), width - 2 * margin, width - 2 * margin, 0,
+        [&r](const String& text) { return static_cast<double>(r.TextWidth(text)); });
+    ccFlushAll();
+    const String prompt = u"<press any key>";
+    while (ccAnyKeyPressed() == 0 && ccMouseHit() == 0) {
+        r.SetColor(0, 0, 0);
+        r.DrawRect(static_cast<float>(x + 4), static_cast<float>(y + 4), static_cast<float>(width),
+                   static_cast<float>(height));
+        r.SetColor(150, 150, 150);
+        r.DrawRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                   static_cast<float>(height));
+        r.SetColor(220, 220, 200);
+        r.DrawLine(x, y, x + width - 1, y);
+        r.DrawLine(x + width - 1, y, x + width - 1, y + height - 1);
+        r.DrawLine(x + width - 1, y + height - 1, x, y + height - 1);
+        r.DrawLine(x, y + height - 1, x, y);
+        int lineY = y + margin;
+        for (const String& line : lines) {
+            float lx = static_cast<float>(ScreenWidth / 2) - r.TextWidth(line) / 2.0f;
+            r.SetColor(0, 0, 0);
+            r.DrawText(line, lx + 1.0f, static_cast<float>(lineY) + 1.0f);
+            r.SetColor(0, 220, 220);
+            r.DrawText(line, lx, static_cast<float>(lineY));
+            lineY += r.TextHeight(line);
+        }
+        float px = static_cast<float>(ScreenWidth / 2) - r.TextWidth(prompt) / 2.0f;
+        float py = static_cast<float>(y + height - r.TextHeight(prompt) - margin);
+        r.SetColor(0, 0, 0);
+        r.DrawText(prompt, px + 1.0f, py + 1.0f);
+        r.SetColor(0, 220, 0);
+        r.DrawText(prompt, px, py);
+        r.Flip(ccFlipSync == 1);
+        platform::Events().PumpOnce();
+    }
+    r.SetColor(255, 255, 255);
+    ccFlushAll();
+    return 0;
 }

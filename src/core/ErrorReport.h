@@ -1,9 +1,17 @@
 #pragma once
-// Fatal error reporting.
+// Fatal error reporting and the error log.
 #include "platform/String.h"
 
-// Reports a fatal error. Before the game text is loaded the message shows in
-// a box, is logged, and with end set the program ends; afterwards it shows
+// Reports a fatal error. Until the game text is loaded the message shows
+// in a box (a native message box while no display exists), is logged, and
+// with end set the program ends with a failure status; afterwards it shows
 // in a system alert and is thrown as a TRuntimeException to the top-level
 // handler.
 int ccRunTimeError(const String& message, int end = 0);
+// Replaces ErrorLog.txt in the data folder with the date, the time and the
+// message; nothing happens when it cannot be written.
+int ccErrorLog(const String& message);
+// A blocking message box on the open display, until a key or a click.
+int ccDialogOK(const String& message, int width, int height);
+// Ends the process with the given status.
+[[noreturn]] void ccEndProcess(int status);

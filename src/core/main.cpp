@@ -1,2 +1,15 @@
 // Program entry.
-int main() { return 0; }
+#include "core/ErrorReport.h"
+#include "core/Globals.h"
+#include "core/Startup.h"
+#include "platform/Platform.h"
+#include "platform/System.h"
+
+int main() {
+    if (!platform::InstallRealServices()) {
+        platform::Alert(GAMENAME, u"The game could not start its display and input services.");
+        return 1;
+    }
+    PrepareProgram();
+    RunProgram();
+}

@@ -51,13 +51,6 @@ int TIniFile::Add(const String& name, const String& value) {
     return 0;
 }
 
-String TIniFile::Find(const String& name) const {
-    String key = ccUpper(name);
-    for (const TIniLine& line : Lines)
-        if (line.Name == key) return line.Value;
-    return String();
-}
-
 int TIniFile::Save() {
     String path = vqUseUtf8() + FileName + u".ini";
     std::string file = platform::ToUtf8(FileName + u".ini");

@@ -35,9 +35,6 @@ public:
     // Takes the values of the file's lines for the entries of the same
     // name (a later line wins), then saves.
     virtual int Load();
-
-    // The value of the first entry of that name (upper-cased), or "".
-    String Find(const String& name) const;
 };
 
 // Stream prefix of the settings files' text encoding.

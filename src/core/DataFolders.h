@@ -1,0 +1,21 @@
+#pragma once
+// Where the program keeps its files: the per-user data home, the
+// application's own path, and the permission helper the file writers call.
+#include "platform/String.h"
+
+// The per-user data home ($XDG_DATA_HOME, else ~/.local/share) without a
+// final "/"; "" when no home folder can be found.
+String ccGetMacProfileUserDataFolder();
+// The machine-wide data folder. This game keeps no shared folder, so the
+// answer is always "" (not present).
+String ccGetSharedUserDataFolder();
+// The running executable's path cut before its first ".app", a trailing
+// "debug" word dropped, ".app" appended.
+String ccAppFileNonDebug();
+// The same rule on a given executable path.
+String ccAppFileNonDebugFrom(const String& executablePath);
+// Leaves the permission bits alone; returns 0.
+int ccShareFileOSX(const String& path);
+int ccGiveDirectoryFullAccess();
+// 1 when the path is a folder that can be listed.
+int ccFolderListable(const String& path);

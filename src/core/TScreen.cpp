@@ -1,0 +1,101 @@
+#include "core/TScreen.h"
+
+#include "core/Globals.h"
+#include "core/Input.h"
+#include "core/TFixedRateLogic.h"
+#include "core/TGame.h"
+#include "core/TMousePointer.h"
+#include "graphics/DrawHelpers.h"
+#include "graphics/DrawingLayer.h"
+#include "platform/Image.h"
+#include "resources/FileHelpers.h"
+#include "widgets/TExitScreen.h"
+#include "widgets/TMenu.h"
+
+int TScreen::ImageLoad(const String& imageName, int flags, int frames) {
+    Image = ccLoadBitmap(Game->ImagePath + imageName, flags);
+    if (Image) {
+        Image->SetHandle(0.0f, 0.0f);
+        if (frames != 0) ccCreateFrames(*Image);
+    }
+    return 0;
+}
+
+int TScreen::HeaderLoad(const String& imageName, float x, float y, int frames) {
+    (void)imageName;
+    (void)x;
+    (void)y;
+    (void)frames;
+    return 0;
+}
+
+int TScreen::PreStart() {
+    if (StopInit == 0) {
+        Load();
+        Start();
+    } else {
+        CoreStart();
+    }
+    return 0;
+}
+
+int TScreen::ResetStops() {
+    StopKill = 0;
+    StopInit = 0;
+    return 0;
+}
+
+int TScreen::Load() { return 0; }
+
+int TScreen::Start() {
+    Game->Mouse->On();
+    Game->IgnoreEscapeKey = 0;
+    return CoreStart();
+}
+
+int TScreen::CoreStart() {
+    Game->CurrentTScreen = shared_from_this();
+    // Run the menu once so the hover state is right from the first frame.
+    if (Menu) Menu->ManageNoSound(0.0f, 0.0f);
+    ccFlushAll();
+    Game->Mouse->ClearButtons();
+    Game->FixedRateLogic->Init();
+    return 0;
+}
+
+int TScreen::PostFadeIn() { return 0; }
+int TScreen::PostFadeOut() { return 0; }
+
+int TScreen::Kill() {
+    Image = nullptr;
+    Header = nullptr;
+    if (Menu) {
+        Menu->Kill();
+        Menu = nullptr;
+    }
+    return 0;
+}
+
+int TScreen::Logic() {
+    if (Menu) Menu->Manage(0.0f, 0.0f);
+    return 0;
+}
+
+int TScreen::Draw() {
+    platform::Renderer& r = ccRenderer();
+    if (Image) {
+        r.SetBlend(platform::SOLIDBLEND);
+        r.DrawImage(*Image, 0.0f, 0.0f, 0);
+    } else {
+        r.Cls();
+    }
+    if (Menu) Menu->Draw(0.0f, 0.0f);
+    return 0;
+}
+
+int TScreen::SetEscDestination() {
+    Game->DestinationTScreen = Game->ExitScreen;
+    return 0;
+}
+
+int TScreen::SpecificKeys() { return 0; }

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The real program under X with a fresh home folder: it opens the
+# "Zellomar" window, creates its data folder with both settings files,
+# and ends with status 0 on a close request (SIGTERM, then Command+Q),
+# writing goodexit.dat and config.ini; the first exit opens the
+# getting-started page, later ones do not.
+# Usage: core_start_and_close.sh <stage dir> <output dir>
+set -euo pipefail
+stage=$(cd "$1" && pwd)
+out=$2
+mkdir -p "$out"
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+fixtures=$(cd "$(dirname "$0")/../fixtures/core" && pwd)
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/home" "$tmp/bin"
+export HOME="$tmp/home"
+export XDG_DATA_HOME="$tmp/home/.local/share"
+export LIBGL_ALWAYS_SOFTWARE=1
+# OpenAL's null output: the audio driver opens the same way on every machine.
+export ALSOFT_DRIVERS=null
+# The browser is a stand-in that records what it was asked to open.
+cat > "$tmp/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$1" >> "$tmp/urls.txt"
+STUB
+chmod +x "$tmp/bin/xdg-open"
+export PATH="$tmp/bin:$PATH"
+data="$XDG_DATA_HOME/Quorvanel Games/Zellomar"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+game_window() { xdotool search --name '^Zellomar$' 2>/dev/null | head -1; }
+wait_for() {  # wait_for <tries of 0.2 s> <command...>
+  local tries=$1; shift
+  for _ in $(seq 1 "$tries"); do "$@" && return 0; sleep 0.2; done
+  return 1
+}
+has_window() { [ -n "$(game_window)" ]; }
+running() { kill -0 "$pid" 2>/dev/null; }
+stopped() { ! running; }
+
+start_game() {
+  "$stage/bin/zellomar" > "$tmp/game.log" 2>&1 &
+  pid=$!
+  wait_for 100 has_window || fail "no window named Zellomar appeared"
+}
+
+finish_game() {  # finish_game <name>
+  wait_for 100 stopped || { kill -9 "$pid"; fail "$1: the game did not end"; }
+  local rc=0
+  wait "$pid" || rc=$?
+  [ "$rc" -eq 0 ] || { cat "$tmp/game.log" >&2; fail "$1: exit status $rc, expected 0"; }
+}
+
+# --- First start, closed with SIGTERM ---
+start_game
+wait_for 50 test -f "$data/config.ini" || fail "config.ini was not written"
+sleep 1
+import -window root "$out/core-e2e-running.png"
+cmp "$data/zellomar.ini" "$fixtures/zellomar.ini" || fail "zellomar.ini differs from the expected file"
+cmp "$data/config.ini" "$fixtures/config-first-start.ini" || fail "config.ini differs from the defaults"
+[ -d "$data/profiles" ] || fail "no profiles folder"
+[ ! -e "$data/goodexit.dat" ] || fail "goodexit.dat exists while the game runs"
+kill -TERM "$pid"
+finish_game "SIGTERM"
+[ -f "$data/goodexit.dat" ] || fail "no goodexit.dat after a clean exit"
+cmp "$data/config.ini" "$fixtures/config-after-first-exit.ini" || fail "config.ini after the first exit"
+cmp "$data/zellomar.ini" "$fixtures/zellomar.ini" || fail "zellomar.ini changed at exit"
+page="file://$(realpath "$stage/Resources/data/web/getting-started.html")"
+[ "$(cat "$tmp/urls.txt" 2>/dev/null)" = "$page" ] || fail "getting-started page not opened once: $(cat "$tmp/urls.txt" 2>/dev/null)"
+
+# --- Second start, closed with Command+Q (left Super and Q) ---
+start_game
+sleep 1
+[ ! -e "$data/goodexit.dat" ] || fail "the start did not take the good-exit marker"
+xdotool key --window "$(game_window)" super+q
+finish_game "Command+Q"
+[ -f "$data/goodexit.dat" ] || fail "no goodexit.dat after Command+Q"
+[ "$(wc -l < "$tmp/urls.txt")" -eq 1 ] || fail "a later exit opened the page again"
+echo "PASS"
