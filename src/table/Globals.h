@@ -3,8 +3,11 @@
 // ends.
 
 class TGamePlay;
+class TState;
 
 // The table: one object for the life of the program. The dice, the score
 // card, the rule sets, the seats' input and the computer players read and
 // write its fields directly.
 extern TGamePlay gameplay;
+// The flags the table shares with its overlay.
+extern TState states;

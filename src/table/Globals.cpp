@@ -1,0 +1,7 @@
+#include "table/Globals.h"
+
+#include "table/TGamePlay.h"
+#include "table/TState.h"
+
+TGamePlay gameplay;
+TState states;
