@@ -97,7 +97,7 @@ int TSprite::AnimBoundsCheckUpper() {
     return 1;
 }
 
-int TSprite::GetAnimFrame() {
+int TSprite::GetAnimFrame() const {
     return ccCalcAnimFrame(AnimCounter, AnimLength, FramesTotal, AnimCounterDir);
 }
 
@@ -335,10 +335,10 @@ int TSprite::GetSize() {
     return 0;
 }
 
-float TSprite::Height() { return static_cast<float>(h) * ScaleY; }
-float TSprite::Width() { return static_cast<float>(w) * ScaleX; }
+float TSprite::Height() const { return static_cast<float>(h) * ScaleY; }
+float TSprite::Width() const { return static_cast<float>(w) * ScaleX; }
 
-int TSprite::OutOfBounds() {
+int TSprite::OutOfBounds() const {
     const float right = static_cast<float>(ScreenWidth);
     const float bottom = static_cast<float>(ScreenHeight);
     if (image && image->midhandled != 0)

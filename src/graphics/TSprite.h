@@ -101,9 +101,9 @@ public:
     virtual int DrawRounded();
     virtual int DrawShadow(const std::shared_ptr<TGameImage>& picture, int imageFrame, int scrolled);
     virtual int DrawWithOffset();
-    virtual int GetAnimFrame();
+    virtual int GetAnimFrame() const;
     virtual int GetSize();
-    virtual float Height();
+    virtual float Height() const;
     virtual int Init();
     virtual int Kill();
     // 1 on a tick in which the animation reached a bound.
@@ -119,7 +119,7 @@ public:
     virtual int MoveOriginalCoords();
     virtual int MoveRight();
     virtual int MoveUp();
-    virtual int OutOfBounds();
+    virtual int OutOfBounds() const;
     virtual int RandomiseAnimPos();
     virtual int ScaleOriginalCoords();
     virtual int SetGlow(int mode, float glow, float glowSpeed, float low, float high);
@@ -136,7 +136,7 @@ public:
     virtual int StopAnim();
     virtual int StoreCentreCoords();
     virtual int StoreOriginalCoords();
-    virtual float Width();
+    virtual float Width() const;
 
 protected:
     // Frame and picture that the drawing passes show now.

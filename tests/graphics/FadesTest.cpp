@@ -106,6 +106,7 @@ TEST_F(TFadeTest, FadeRunsToItsEndStateWithTheSoundFollowing) {
         TFade fade;
         fade.Init(2000.0f, picture_, channel);
         fade.CentreImage();
+        const int flipsBefore = Screen().Flips();
         EXPECT_EQ(fade.FadeDo(c.direction), 1);
 
         const auto alphas = DrawnAlphas();
@@ -119,7 +120,7 @@ TEST_F(TFadeTest, FadeRunsToItsEndStateWithTheSoundFollowing) {
                 ASSERT_LE(alphas[i], alphas[i - 1]);
             }
         }
-        EXPECT_EQ(Screen().Flips(), static_cast<int>(alphas.size())) << "one flip a frame";
+        EXPECT_EQ(Screen().Flips() - flipsBefore, static_cast<int>(alphas.size())) << "one flip a frame";
         EXPECT_FLOAT_EQ(Screen().Calls()[1].x, 350.0f) << "centred";
         EXPECT_FLOAT_EQ(channel->volumes.back(), 0.8f * c.last);
         ExpectNeutralSolidState();

@@ -21,7 +21,6 @@ class ParticleEffectsTest : public gfxtest::EffectsTest {
 protected:
     void SetUp() override {
         EffectsTest::SetUp();
-        if (!Game->Mouse->ParticleList) Game->Mouse->ParticleList = TParticleList::Create();
         Game->Mouse->x = 100;
         Game->Mouse->y = 200;
         Game->Mouse->w = 32;

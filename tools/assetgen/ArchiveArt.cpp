@@ -126,34 +126,47 @@ std::vector<uint8_t> DrawGameScreen(int number) {
 }
 
 std::vector<uint8_t> DrawParticle(int number) {
-    Canvas canvas(32, 32);
+    // Both are soft white-gold glows with no hard edge anywhere: the game
+    // draws them additively, tinted and scaled down, so a bright core and a
+    // long falloff read as light rather than as a shape.
+    constexpr int kSize = 48;
+    constexpr double kCentre = kSize / 2.0, kRadius = kSize / 2.0 - 0.5;
+    Canvas canvas(kSize, kSize);
     cairo_t* cr = canvas.cr();
-    cairo_pattern_t* glow = cairo_pattern_create_radial(16, 16, 0, 16, 16, 15.5);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(kCentre, kCentre, 0, kCentre, kCentre, kRadius);
     if (number == 1) {
-        // The pointer's sparkle: a warm four-pointed star in a small halo.
-        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.96, 0.8, 0.9);
-        cairo_pattern_add_color_stop_rgba(glow, 0.25, 1, 0.85, 0.45, 0.35);
-        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.8, 0.4, 0);
+        // The pointer's sparkle: a warm glow with a faint soft glint, so a
+        // turning sparkle twinkles.
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.95, 1);
+        cairo_pattern_add_color_stop_rgba(glow, 0.12, 1, 0.96, 0.8, 0.92);
+        cairo_pattern_add_color_stop_rgba(glow, 0.32, 1, 0.87, 0.52, 0.5);
+        cairo_pattern_add_color_stop_rgba(glow, 0.62, 1, 0.8, 0.4, 0.15);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.78, 0.36, 0);
         cairo_set_source(cr, glow);
         cairo_paint(cr);
-        for (int arm = 0; arm < 4; ++arm) {
+        for (int arm = 0; arm < 2; ++arm) {
             cairo_save(cr);
-            cairo_translate(cr, 16, 16);
-            cairo_rotate(cr, arm * kPi / 2);
-            cairo_move_to(cr, 0, -15);
-            cairo_line_to(cr, 2.2, -2.2);
-            cairo_line_to(cr, -2.2, -2.2);
-            cairo_close_path(cr);
+            cairo_translate(cr, kCentre, kCentre);
+            cairo_rotate(cr, arm * kPi / 2 + kPi / 4);
+            cairo_scale(cr, 1, 0.12);
+            cairo_pattern_t* glint = cairo_pattern_create_radial(0, 0, 0, 0, 0, kRadius);
+            cairo_pattern_add_color_stop_rgba(glint, 0, 1, 1, 0.9, 0.55);
+            cairo_pattern_add_color_stop_rgba(glint, 0.5, 1, 0.92, 0.7, 0.18);
+            cairo_pattern_add_color_stop_rgba(glint, 1, 1, 0.9, 0.6, 0);
+            cairo_set_source(cr, glint);
+            cairo_arc(cr, 0, 0, kRadius, 0, 2 * kPi);
+            cairo_fill(cr);
+            cairo_pattern_destroy(glint);
             cairo_restore(cr);
         }
-        cairo_set_source_rgba(cr, 1, 1, 0.95, 0.95);
-        cairo_fill(cr);
     } else {
-        // The victory burst's spark: a soft white glow that the bursts tint.
+        // The victory burst's spark: a paler glow that takes the bursts'
+        // tints well.
         cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgba(glow, 0.2, 1, 1, 1, 0.85);
-        cairo_pattern_add_color_stop_rgba(glow, 0.55, 1, 1, 1, 0.25);
-        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
+        cairo_pattern_add_color_stop_rgba(glow, 0.22, 1, 0.99, 0.93, 0.95);
+        cairo_pattern_add_color_stop_rgba(glow, 0.45, 1, 0.94, 0.78, 0.6);
+        cairo_pattern_add_color_stop_rgba(glow, 0.72, 1, 0.9, 0.7, 0.2);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.88, 0.66, 0);
         cairo_set_source(cr, glow);
         cairo_paint(cr);
     }

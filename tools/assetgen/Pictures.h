@@ -18,7 +18,7 @@ void SaveGraphic(const AssetContext& context, const std::string& name, Canvas& c
 std::vector<uint8_t> DrawTitleScreen();                 // titlescreen.jpg, 800 x 600
 std::vector<uint8_t> DrawPlayScreen();                  // playscreen.jpg, 800 x 600
 std::vector<uint8_t> DrawGameScreen(int number);        // gamescreen1..4.jpg, 800 x 600
-std::vector<uint8_t> DrawParticle(int number);          // particle1..2.png, 32 x 32
+std::vector<uint8_t> DrawParticle(int number);          // particle1..2.png, 48 x 48
 std::vector<uint8_t> DrawPortrait(int number);          // f1..f8.png, 96 x 84
 
 }  // namespace assetgen
