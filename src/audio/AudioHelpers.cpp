@@ -1,0 +1,12 @@
+#include "audio/AudioHelpers.h"
+
+#include <algorithm>
+
+#include "platform/Audio.h"
+
+std::shared_ptr<platform::Channel> vqFreshChannel() { return platform::ActiveAudio().AllocChannel(); }
+
+int vqChangedVolume(int volume, int change) {
+    const long long sum = static_cast<long long>(volume) + change;
+    return static_cast<int>(std::clamp(sum, 0LL, 100LL));
+}
