@@ -1,7 +1,6 @@
 #include "core/NativeQueries.h"
 
 #include "core/Globals.h"
-#include "core/TGame.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -24,9 +23,10 @@ void macGetDesktopSize(int& width, int& height) {
 }
 
 void macGetWindowOrigin(int handle, int& x, int& y) {
-    // With no window there is nothing to ask; the caller keeps comparing
-    // against the position it recorded.
-    if (handle == 0) return;
+    // The program has one window. Its handle reads 0 in full screen and
+    // while the window lacks the focus, which does not move it, so the
+    // open display is asked whatever the handle.
+    (void)handle;
     if (platform::Display* display = CurrentDisplay()) display->WindowOrigin(x, y);
 }
 
@@ -45,7 +45,6 @@ int ccGetDesktopSize(int& width, int& height) {
 
 TPoint ccGetWindowOriginOSX(int handle) {
     TPoint point;
-    if (Game && handle == Game->WindowHandle) point.Set(Game->WindowX, Game->WindowY);
     macGetWindowOrigin(handle, point.X, point.Y);
     return point;
 }

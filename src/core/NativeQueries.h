@@ -2,8 +2,9 @@
 // The window-system queries the portable layers leave out, and the family
 // of window and system helpers the framework offers on every platform;
 // most of them have nothing to do here and return a fixed value.
-// Coordinates are desktop pixels with y counted downward, as the platform
-// gives them.
+// Positions are desktop pixels in the native convention: y counted upward
+// from the bottom edge of the desktop (ccFixMacWindowY turns a window's y
+// into the game's top-down one).
 #include <cstdint>
 #include <memory>
 

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "audio/Globals.h"
 #include "audio/TChannelArray.h"
+#include "audio/TSoundBank.h"
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
 #include "core/Input.h"
@@ -23,6 +25,7 @@
 #include "platform/System.h"
 #include "resources/ConfigIni.h"
 #include "resources/Globals.h"
+#include "resources/LoadingLists.h"
 #include "resources/StringHelpers.h"
 #include "resources/TGameText.h"
 #include "resources/TIniFile.h"
@@ -116,7 +119,7 @@ int GameInits() {
     BitMapFont25 = TBitmapFont::Create(ResourcesPath + u"font25", -1, 1, 0, u".png");
     BitMapFont45 = TBitmapFont::Create(ResourcesPath + u"font45", -1, 1, 0, u".png");
     images->SetPath(Game->ImagePath);
-    // The sound bank's folder is set with the bank, by its own issue.
+    sounds->SetPath(Game->SoundPath);
 
     ConfigIni->FileName = Game->SubPath + u"config";
     ConfigIniFill();

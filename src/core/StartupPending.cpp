@@ -21,7 +21,7 @@ int ShowMakerSplash(int sound) {
     return 0;
 }
 
-int LoadData() {
+int ShowLoadScreen() {
     if (!placeholder) placeholder = std::make_shared<TPlaceholderScreen>();
     // Made current without a fade, as the load screen is.
     Game->CurrentTScreen = placeholder;

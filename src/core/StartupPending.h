@@ -8,7 +8,7 @@
 int CreatePendingSingletons();
 // The maker's splash; blocks until it ends.
 int ShowMakerSplash(int sound);
-// Preloads the first images and makes the first screen current.
-int LoadData();
+// Makes the load screen the current screen, started without a fade.
+int ShowLoadScreen();
 // Creates the table's state flags.
 int CreateTableStates();

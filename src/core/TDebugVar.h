@@ -1,7 +1,7 @@
 #pragma once
-// A millisecond stopwatch for the debug overlay. While running Current
-// holds the start time; after Calc, the elapsed milliseconds.
-// Kept to what the frame loop needs; the overlay's own issue completes it.
+// A millisecond stopwatch of the debug overlay. While running Current
+// holds the start time; after Calc, the elapsed milliseconds, with the
+// peak kept within the display limit (Current itself is not capped).
 #include "core/TTrackingVar.h"
 
 class TDebugVar : public TTrackingVar {

@@ -40,9 +40,10 @@ int TFixedRateLogic::Calc() {
         NumTicks = 1.0;
     } else {
         if (Game) {
-            // The platform answers with y counted downward already.
+            // The native origin counts y upward from the desktop's bottom.
             const TPoint origin = ccGetWindowOriginOSX(Game->WindowHandle);
-            if (origin.X != Game->WindowX || origin.Y != Game->WindowY) {
+            const int originY = ccFixMacWindowY(origin.Y, Game->DesktopHeight);
+            if (origin.X != Game->WindowX || originY != Game->WindowY) {
                 Game->SetWindowCoords();
                 Game->SetClientCoords();
             }

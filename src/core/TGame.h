@@ -222,7 +222,7 @@ public:
     virtual int MusicLoad(const String& fileName, int loop);
     virtual int MusicSet(const std::shared_ptr<platform::Sound>& sound, const String& name, int loop);
     virtual int MusicStop();
-    virtual int MusicPlay(int restart, int customVolume, int fadeIn);
+    virtual int MusicPlay(int fadeIn, int customVolume, int silent);
     virtual int MusicNone();
     virtual int GetMusicVolume();
     virtual float MusicFadeInCalc();
@@ -247,16 +247,16 @@ public:
     virtual int SoundPlaySameChannel(std::shared_ptr<platform::Channel>& channel,
                                      const std::shared_ptr<platform::Sound>& sound);
     virtual int SoundPlayReturnChannel(std::shared_ptr<platform::Channel>& channel,
-                                       const std::shared_ptr<platform::Sound>& sound, float volume);
+                                       const std::shared_ptr<platform::Sound>& sound, float rate);
     virtual int GameSoundPlay(std::shared_ptr<platform::Channel>& channel,
-                              const std::shared_ptr<TGameSound>& sound, float volume);
+                              const std::shared_ptr<TGameSound>& sound, float pan);
     virtual int SoundSetVolume(int volume, int save);
     virtual int SoundChangeVolume(int change);
     virtual int ToggleSound();
     virtual int SoundOff();
     virtual int SoundOn();
     virtual int SpeechStop();
-    virtual int SpeechPlay(const std::shared_ptr<TGameSound>& sound, int restart);
+    virtual int SpeechPlay(const std::shared_ptr<TGameSound>& sound, int interrupt);
     virtual int SpeechSetVolume(int volume, int save);
     virtual int SpeechChangeVolume(int change);
     virtual int SpeechOff();

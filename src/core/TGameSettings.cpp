@@ -1,4 +1,5 @@
 // The framework settings file and the crash markers.
+#include <algorithm>
 #include <vector>
 
 #include "core/DataFolders.h"
@@ -18,24 +19,28 @@ struct SettingKey {
     Kind kind;
     int TGame::*number;
     String TGame::*text;
+    // A hand-edited file may hold anything; values the game can only use in
+    // a range are brought into it as they are read (min > max: no range).
+    int min = 1;
+    int max = 0;
 };
 
 // The order in which the keys stand in the file.
 const SettingKey kSettingKeys[] = {
     {u"Version No", Kind::Text, nullptr, &TGame::VersionNumber},
-    {u"Full Screen", Kind::Int, &TGame::FullScreen, nullptr},
-    {u"Sound", Kind::Int, &TGame::Sound, nullptr},
-    {u"Music", Kind::Int, &TGame::Music, nullptr},
-    {u"Speech", Kind::Int, &TGame::Speech, nullptr},
-    {u"Sound Volume", Kind::Int, &TGame::SoundVolume, nullptr},
-    {u"Music Volume", Kind::Int, &TGame::MusicVolume, nullptr},
-    {u"Speech Volume", Kind::Int, &TGame::SpeechVolume, nullptr},
-    {u"Fade", Kind::Int, &TGame::Fade, nullptr},
-    {u"Particles", Kind::Int, &TGame::Particles, nullptr},
+    {u"Full Screen", Kind::Int, &TGame::FullScreen, nullptr, 0, 1},
+    {u"Sound", Kind::Int, &TGame::Sound, nullptr, 0, 1},
+    {u"Music", Kind::Int, &TGame::Music, nullptr, 0, 1},
+    {u"Speech", Kind::Int, &TGame::Speech, nullptr, 0, 1},
+    {u"Sound Volume", Kind::Int, &TGame::SoundVolume, nullptr, 0, 100},
+    {u"Music Volume", Kind::Int, &TGame::MusicVolume, nullptr, 0, 100},
+    {u"Speech Volume", Kind::Int, &TGame::SpeechVolume, nullptr, 0, 100},
+    {u"Fade", Kind::Int, &TGame::Fade, nullptr, 0, 1},
+    {u"Particles", Kind::Int, &TGame::Particles, nullptr, 0, 100},
     {u"Portal Splash", Kind::Int, &TGame::PortalSplash, nullptr},
     {u"Portal Splash2", Kind::Int, &TGame::PortalSplash2, nullptr},
     {u"Intro", Kind::Int, &TGame::IntroShow, nullptr},
-    {u"VSync", Kind::Int, &TGame::VSync, nullptr},
+    {u"VSync", Kind::Int, &TGame::VSync, nullptr, 0, 1},
     {u"Driver", Kind::Int, &TGame::Driver, nullptr},
     {u"Sound Driver", Kind::Text, nullptr, &TGame::SoundDriver},
     {u"Full Screen Process Priority", Kind::Int, &TGame::FullScreenProcess, nullptr},
@@ -46,6 +51,10 @@ const SettingKey kSettingKeys[] = {
     {u"Region", Kind::Int, &TGame::Region, nullptr},
     {u"Sub-Region", Kind::Int, &TGame::SubRegion, nullptr},
 };
+
+int ClampToKey(const SettingKey& key, int value) {
+    return key.min <= key.max ? std::clamp(value, key.min, key.max) : value;
+}
 
 // An empty marker file, written whole or not at all.
 void WriteMarker(const String& path) {
@@ -75,7 +84,7 @@ int TGame::IniExtract() {
             if (key.kind == Kind::Text)
                 this->*key.text = line.Value;
             else
-                this->*key.number = ccStringToInt(line.Value);
+                this->*key.number = ClampToKey(key, ccStringToInt(line.Value));
         }
     }
     return 0;

@@ -1,8 +1,10 @@
 #pragma once
-// The program's own pointer: picture, position, wheel, held buttons and the
-// button hits of the current logic tick.
-// Kept to what the core and the screens need now; the pointer's own issue
-// completes it (loading, sparkles, drawing in a window).
+// The program's own pointer (Game->Mouse): picture, position, wheel, held
+// buttons and the button hits of the current logic tick, the sparkles that
+// follow it and two hooks. The event drain writes position, wheel, held
+// flags and hits; widgets and screens read them. Hits last one tick: the
+// tick clears them before the drain, and the first reader that takes them
+// (GetMh(1)) leaves none for later readers.
 #include <memory>
 
 #include "graphics/TParticleList.h"
@@ -39,22 +41,25 @@ public:
     int SparkleLength = 15;
     int (*UserDraw)(int x, int y) = nullptr;
 
-    virtual int On() { Active = 1; return 0; }
-    virtual int Off() {
-        Active = 0;
-        ParticleList->Clear();
-        return 0;
-    }
+    // Operations in slot order.
+    virtual int On();
+    // Switches the pointer off and drops its sparkles.
+    virtual int Off();
+    // The picture Game->ImagePath + name + Ext with its hot spot at
+    // (offsetx, offsety); a missing file is fatal.
+    virtual int Load(const String& name);
+    virtual int CalcSize();
+    // Position and buttons from the platform's polled state.
+    virtual int Update();
+    // The sparkle emitter and the sparkles; 0 while switched off, else 1.
     virtual int Manage();
-    virtual int ClearButtons() { b1 = b2 = b3 = mb = 0; return ClearMouseHit(); }
-    virtual int ClearMouseHit() { h1 = h2 = h3 = mh = 0; return 0; }
-    virtual int GetMb() { return mb; }
+    // Follows the system cursor (windowed mode), also outside the window.
+    virtual int UpdateCoords();
+    virtual int ClearButtons();
+    virtual int ClearMouseHit();
+    virtual int GetMb();
     // The hit total as it was; with clear set the hits are taken.
-    virtual int GetMh(int clear) {
-        int hits = mh;
-        if (clear != 0) ClearMouseHit();
-        return hits;
-    }
-    virtual int CalcButtonTotals() { mb = b1 + b2 + b3; mh = h1 + h2 + h3; return 0; }
+    virtual int GetMh(int clear);
+    virtual int CalcButtonTotals();
     virtual int Draw();
 };

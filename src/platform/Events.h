@@ -122,6 +122,9 @@ public:
     bool Peek();
     // Removes and returns the next event; Event{} when the queue is empty.
     Event Take();
+    // Returns an event just taken to the front, so that the next Take gives
+    // it again; it does not pass the hooks or the polled state a second time.
+    void PutBack(const Event& event) { queue_.push_front(event); }
     // Pumps once and then throws every queued event away, except that one
     // close request survives: a close asked for during a blocking loop must
     // still end the game afterwards.

@@ -157,7 +157,18 @@ void SdlDisplay::CursorPosition(int& x, int& y) {
     x = y = 0;
     if (!StartVideo()) return;
     int gx = 0, gy = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
+    if (window_ && SDL_GetMouseFocus() == window_) {
+        // Over the window the pointer's last motion event is the freshest
+        // answer: X11's global state is only refreshed by some devices'
+        // raw events and may still show where the pointer was long ago.
+        int left = 0, top = 0;
+        SDL_GetMouseState(&gx, &gy);
+        SDL_GetWindowPosition(window_, &left, &top);
+        gx += left;
+        gy += top;
+    } else {
+        SDL_GetGlobalMouseState(&gx, &gy);
+    }
     x = gx;
     y = MainDesktopBottom() - gy;
 }

@@ -293,21 +293,17 @@ std::vector<String> ccWordWrapMeasured(const std::vector<String>& lines, int wid
             output(String());
             continue;
         }
+        // A run of blanks, however long, is one separator: no word after
+        // it may be lost.
         String text;
-        for (std::size_t i = 0; i < source.size(); ++i) {
-            if (source[i] == u' ' && i + 1 < source.size() && source[i + 1] == u' ') {
-                text += u' ';
-                ++i;
-            } else {
-                text += source[i];
-            }
-        }
+        for (char16_t c : source)
+            if (c != u' ' || text.empty() || text.back() != u' ') text += c;
         String current = ccFirstStringToSub(text, u" ");
         String rest = ccLastStringToSub(text, u" ");
         while (!rest.empty()) {
             String word = ccFirstStringToSub(rest, u" ");
             rest = ccLastStringToSub(rest, u" ");
-            if (word.empty()) break;
+            if (word.empty()) continue;  // a blank at the end of the line
             String candidate = current + u" " + word;
             if (measure(candidate) <= currentWidth) {
                 current = candidate;

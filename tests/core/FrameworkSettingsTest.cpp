@@ -52,7 +52,7 @@ TEST_F(CoreTest, SettingsAreReadWhateverTheirCaseAndRewritten) {
     InitGame();
     EXPECT_EQ(Game->FullScreen, 0);
     EXPECT_EQ(Game->VersionNumber, u"9.9");
-    EXPECT_EQ(Game->MusicVolume, 250);  // kept until a setter clamps it
+    EXPECT_EQ(Game->MusicVolume, 100);  // a hand-edited value is brought into range
     EXPECT_EQ(Game->Sound, 0);
     EXPECT_EQ(Game->ProfileName, u"Ann=1");
     // Music and speech switches at construction stay whatever the file says.
@@ -60,6 +60,27 @@ TEST_F(CoreTest, SettingsAreReadWhateverTheirCaseAndRewritten) {
     const std::string text = ReadText(DataFolder() + SettingsName());
     EXPECT_EQ(text.rfind("VERSION NO=0.1\r\nFULL SCREEN=0\r\n", 0), 0u) << text;
     EXPECT_EQ(text.find("UNKNOWN"), std::string::npos);
+}
+
+TEST_F(CoreTest, HandEditedValuesOutOfRangeAreClamped) {
+    struct Case { const char* line; int TGame::*field; int expected; };
+    const Case cases[] = {
+        {"SOUND VOLUME=-20", &TGame::SoundVolume, 0},
+        {"SPEECH VOLUME=1000", &TGame::SpeechVolume, 100},
+        {"PARTICLES=99999999", &TGame::Particles, 100},
+        {"PARTICLES=-5", &TGame::Particles, 0},
+        {"FULL SCREEN=7", &TGame::FullScreen, 1},
+        {"VSYNC=-1", &TGame::VSync, 0},
+        {"REGION=12345", &TGame::Region, 12345},  // no range: kept as it is
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TearDown();
+        SetUp();
+        WriteFile(DataFolder() + SettingsName(), std::string(c.line) + "\r\n");
+        InitGame();
+        EXPECT_EQ((*Game).*c.field, c.expected);
+    }
 }
 
 TEST_F(CoreTest, DefaultsFileIsCopiedOnlyWhenThereIsNoSettingsFile) {

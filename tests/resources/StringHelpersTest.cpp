@@ -174,8 +174,10 @@ TEST(StringHelpers, WordWrapSwitchesWidthAtTheGivenLine) {
     const Case cases[] = {
         {{u"aa bb"}, 5, 5, 0, {u"aa bb"}},
         {{u"aa bb"}, 4, 4, 0, {u"aa", u"bb"}},
-        {{u"aa   bb cc"}, 20, 20, 0, {u"aa"}},            // three blanks end the line
         {{u"aa  bb"}, 20, 20, 0, {u"aa bb"}},             // a double blank is one
+        {{u"aa   bb cc"}, 20, 20, 0, {u"aa bb cc"}},      // and so is a longer run
+        {{u"aa      bb"}, 4, 4, 0, {u"aa", u"bb"}},       // a run where the line breaks
+        {{u"aa bb   "}, 20, 20, 0, {u"aa bb"}},           // blanks at the end
         {{u"", u"toolongword x"}, 4, 4, 0, {u"", u"toolongword", u"x"}},
         {{u"a b c d e f"}, 3, 1, 3, {u"a b", u"c d", u"e", u"f"}},
     };

@@ -1,0 +1,236 @@
+// Opening the display, the window's coordinates, the driver switch and
+// what a focus loss does.
+#include <functional>
+#include <set>
+
+#include "InputFixture.h"
+#include "platform/Exceptions.h"
+
+namespace {
+
+using inputtest::InputTest;
+
+// A display on which chosen colour depths fail to open although listed.
+class PickyDisplay : public platform::HeadlessDisplay {
+public:
+    bool Open(int width, int height, int depth, int hz) override {
+        const bool opened = HeadlessDisplay::Open(width, height, depth, hz);
+        if (!opened || failing.count(depth) == 0) return opened;
+        Close();
+        return false;
+    }
+    std::set<int> failing;
+};
+
+class DisplayTest : public InputTest {
+protected:
+    void SetUp() override {
+        InputTest::SetUp();
+        auto picky = std::make_unique<PickyDisplay>();
+        display = picky.get();
+        platform::Get().display = std::move(picky);
+        InitGame();
+    }
+    PickyDisplay* display = nullptr;
+};
+
+TEST_F(DisplayTest, FullScreenTriesEachDepthThenFallsBackToAWindow) {
+    struct Case {
+        const char* name;
+        std::vector<int> listed;   // depths of the 800 x 600 modes
+        std::set<int> failing;
+        int depth;                 // 0: a window
+        int forced;
+    };
+    const Case cases[] = {
+        {"32 bits first", {16, 24, 32}, {}, 32, 0},
+        {"24 bits", {16, 24}, {}, 24, 0},
+        {"16 bits", {16}, {}, 16, 0},
+        {"a listed mode that fails: the next depth", {32, 24}, {32}, 24, 0},
+        {"no depth opens", {32, 16}, {32, 16}, 0, 1},
+        {"no 800 x 600 mode", {}, {}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        display->modes = {{1024, 768, 32, 60}};
+        for (int depth : c.listed) display->modes.push_back({800, 600, depth, 75});
+        display->failing = c.failing;
+        Game->FullScreen = 1;
+        Game->ForceWindowedMode = 0;
+        Game->GraphicsCreate();
+        EXPECT_TRUE(display->IsOpen());
+        EXPECT_EQ(display->lastDepth(), c.depth);
+        EXPECT_EQ(Game->Depth, c.depth);
+        EXPECT_EQ(Game->FullScreen, c.depth != 0 ? 1 : 0);
+        EXPECT_EQ(Game->ForceWindowedMode, c.forced);
+        EXPECT_EQ(Game->WindowHandle != 0, c.depth == 0);
+        EXPECT_EQ(Game->Driver, 1);
+        EXPECT_EQ(DebugInt, 139);
+    }
+}
+
+TEST_F(DisplayTest, NoDisplayAtAllEndsTheProgramWithItsStep) {
+    struct Case {
+        const char* name;
+        bool anyMode;
+        int debugInt;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no mode listed", false, 100, "No 3D Hardware Found (could not count graphics modes.)"},
+        {"no window", true, 11801, "Cannot create Windowed Mode at 800x600 60Hz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.anyMode) display->modes.clear();
+        display->allowFullScreen = false;
+        display->allowWindow = false;
+        Game->FullScreen = 1;
+        try {
+            Game->GraphicsCreate();
+            ADD_FAILURE() << "the display set-up should raise";
+        } catch (const TRuntimeException& e) {
+            EXPECT_EQ(platform::ToUtf8(e.Message()), c.message);
+        }
+        EXPECT_EQ(DebugInt, c.debugInt);
+        display->modes = platform::HeadlessDisplay().modes;
+    }
+}
+
+TEST_F(DisplayTest, WindowCoordinatesCountDownwardFromTheTop) {
+    // The native origin is the bottom-left corner, counted upward.
+    display->desktopH = 900;
+    display->windowX = 40;
+    display->windowY = 100;
+    Game->FullScreen = 0;
+    Game->GraphicsCreate();
+    EXPECT_EQ(Game->WindowX, 40);
+    EXPECT_EQ(Game->WindowY, 200);
+    EXPECT_EQ(Game->ClientX, 40);
+    EXPECT_EQ(Game->ClientY, 200);
+
+    // The tick clock notices a window the player moved.
+    display->windowX = 70;
+    display->windowY = 250;
+    Frame(5);
+    EXPECT_EQ(Game->WindowX, 70);
+    EXPECT_EQ(Game->WindowY, 50);
+    EXPECT_EQ(Game->ClientY, 50);
+
+    // Full screen: the client origin is the native y negated.
+    Game->FullScreen = 1;
+    Game->GraphicsCreate();
+    EXPECT_EQ(Game->WindowHandle, 0);
+    display->windowX = 0;
+    display->windowY = 30;
+    Game->SetClientCoords();
+    EXPECT_EQ(Game->ClientX, 0);
+    EXPECT_EQ(Game->ClientY, -30);
+}
+
+TEST_F(DisplayTest, DriverSwitchReopensOnlyForAnotherDriver) {
+    struct Case {
+        int driver;
+        int result;
+        int reopens;
+    };
+    const Case cases[] = {{1, 0, 0}, {0, 1, 1}};
+    Game->FullScreen = 0;
+    Game->GraphicsCreate();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver);
+        const int opens = display->opens;
+        Keys[65] = 1;
+        EXPECT_EQ(Game->SetDriver(c.driver), c.result);
+        EXPECT_EQ(display->opens - opens, c.reopens);
+        EXPECT_EQ(Game->Driver, 1);  // OpenGL is the only driver
+        EXPECT_EQ(Keys[65], c.reopens == 1 ? 0 : 1);
+    }
+}
+
+TEST_F(DisplayTest, DisplayChangesLeaveNoCatchUpTicks) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"full screen toggle", [] { Game->ToggleFullScreen(); }},
+        {"vertical sync toggle", [] { Game->ToggleVSync(); }},
+        {"driver switch", [] { Game->SetDriver(0); }},
+    };
+    Game->FullScreen = 0;
+    Game->GraphicsCreate();
+    Game->FixedRateLogic->Init();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.clock->Advance(45);  // the change took its time
+        c.change();
+        Game->FixedRateLogic->Calc();
+        EXPECT_EQ(Game->FixedRateLogic->NumTicks, 0.0);
+    }
+}
+
+TEST_F(DisplayTest, FocusLossSilencesInAWindowAndPausesInFullScreen) {
+    struct Case {
+        const char* name;
+        int full;
+        int pausedBefore;
+        const char* whileAway;
+        const char* afterReturn;
+        int pausedAfter;
+    };
+    const Case cases[] = {
+        {"in a window", 0, 0, "MusicOff", "MusicOff MusicOn", 0},
+        {"in full screen", 1, 0, "MusicOff", "MusicOff", 1},
+        {"already paused by the player", 0, 1, "", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Game->FullScreen = c.full;
+        Game->PauseOnLossOfFullScreenFocus = 1;
+        Game->GraphicsCreate();
+        Game->FixedRateLogic->Init();
+        Game->Music = 1;
+        Game->Speech = 0;
+        Game->Paused = c.pausedBefore;
+        Game->PausedMusicState = 0;  // as a pause with the music off left it
+
+        Push(platform::EVENT_APPSUSPEND);
+        Tick();
+        EXPECT_EQ(Game->Suspended, 1);
+        EXPECT_TRUE(display->pointerVisible);
+        EXPECT_EQ(recorder->Calls(), c.whileAway);
+        // Every tick in the background sleeps a millisecond.
+        const int before = platform::GetClock().Millisecs();
+        Game->CheckWindow();
+        EXPECT_EQ(platform::GetClock().Millisecs() - before, 1);
+
+        Keys[65] = 1;
+        Push(platform::EVENT_APPRESUME);
+        Tick();
+        EXPECT_EQ(Game->Suspended, 0);
+        EXPECT_FALSE(display->pointerVisible);
+        EXPECT_EQ(Keys[65], 0);
+        EXPECT_EQ(recorder->Calls(), c.afterReturn);
+        EXPECT_EQ(Game->Paused, c.pausedAfter);
+        EXPECT_EQ(Game->Speech, 0);
+    }
+}
+
+TEST_F(DisplayTest, TrackThatEndsInTheBackgroundIsMarkedOnReturn) {
+    Game->FullScreen = 0;
+    Game->GraphicsCreate();
+    Game->Music = 1;
+    Game->MusicLooped = 0;  // the silent channel never plays: the track is over
+    Push(platform::EVENT_APPSUSPEND);
+    Tick();
+    Tick();
+    EXPECT_EQ(Game->MusicStopped, 0);
+    Push(platform::EVENT_APPRESUME);
+    Tick();
+    EXPECT_EQ(Game->MusicStopped, 1);
+}
+
+}  // namespace
