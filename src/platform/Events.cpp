@@ -20,6 +20,11 @@ void Timer::Poll(int nowMs, EventQueue& queue) {
     const int32_t elapsed = static_cast<int32_t>(static_cast<uint32_t>(nowMs) - static_cast<uint32_t>(startMs_));
     if (elapsed <= 0) return;
     const auto due = static_cast<long long>(std::floor(static_cast<double>(elapsed) * hz_ / 1000.0));
+    // After the process was stopped for a long while (a suspended laptop, a
+    // debugger) the missed periods would flood the queue; at most one
+    // second's worth is delivered and the rest are counted as passed.
+    const long long maxBurst = std::max(1LL, static_cast<long long>(std::ceil(hz_)));
+    if (due - ticks_ > maxBurst) ticks_ = static_cast<int>(due - maxBurst);
     // The count grows before each post, so a pump nested inside a hook
     // cannot emit the same tick twice.
     while (ticks_ < due && !stopped_) {

@@ -134,6 +134,14 @@ TEST_F(Queue, TimerTicksArriveWithThePumpOnePerPeriod) {
     queue.PumpOnce();
     EXPECT_EQ(queue.Size(), 120u);
 
+    // After an hour away only one second's worth arrives; the count still
+    // says how many periods have passed.
+    while (queue.Size() > 0) queue.Take();
+    clock.Advance(3600 * 1000);
+    queue.PumpOnce();
+    EXPECT_EQ(queue.Size(), 120u);
+    EXPECT_EQ(timer->Ticks(), 12 + 120 + 3600 * 120);
+
     queue.StopTimer(timer);
     queue.Reset();
     queue.SetClock(&clock);
