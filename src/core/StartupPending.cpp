@@ -1,7 +1,6 @@
-// The least start-up steps for the services that later issues build: no
-// screens, splash, loading lists, high-score lists or table flags exist
-// yet, so start-up ends in the placeholder screen. Those issues replace
-// this file.
+// The least start-up steps for the services that later issues build: the
+// maker's splash, the load screen and the title do not exist yet, so
+// start-up ends in the placeholder screen. Those issues replace this file.
 #include "core/StartupPending.h"
 
 #include <memory>
@@ -9,6 +8,8 @@
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "core/TPlaceholderScreen.h"
+#include "table/Globals.h"
+#include "table/TState.h"
 
 namespace {
 std::shared_ptr<TPlaceholderScreen> placeholder;
@@ -28,4 +29,4 @@ int ShowLoadScreen() {
     return 0;
 }
 
-int CreateTableStates() { return 0; }
+int CreateTableStates() { return states.ClearAll(); }
