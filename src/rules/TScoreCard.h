@@ -7,6 +7,7 @@
 #include <array>
 
 #include "graphics/TAnimation.h"
+#include "platform/String.h"
 #include "rules/Categories.h"
 #include "rules/TPlayer.h"
 
@@ -73,6 +74,51 @@ public:
     bool InScoreArea(int x) const {
         return x > posx + nameColumnRight && x < posx + scoreAreaRight;
     }
+
+    // Drawing, once per frame. The card of the variant with the current
+    // seat's column highlighted, every seat's filled cells, the entry
+    // fading in and the blue preview of the cell under the pointer; then
+    // the overlays that follow the pointer: the description of the
+    // category named under it and the name of the seat whose total it is
+    // over. They only read the card, the table and the pointer, and leave
+    // the drawing colour white.
+    int DrawNormal() const;
+    int DrawBrenno() const;
+    int DrawScoresNormal() const;
+    int DrawScoresBrenno() const;
+    int DrawGetScoreNormal() const;
+    int DrawGetScoreBrenno() const;
+    int DrawTooltips() const;
+    int DrawDescription() const;
+    // The points the dice on the table would give in the category of the
+    // variant being played: what a click on its cell would enter. 0 for an
+    // id that takes no score.
+    int GetPreviewPoints(int category) const;
+    // The row (0 is the first under the header) where the category stands
+    // on the card of the variant, the inverse of RowToCategory; -1 for an
+    // id the card has no row for.
+    static int CategoryToRow(int category, int brenno);
+    // Screen y of the top of a row, where its text starts.
+    int RowTop(int row) const { return posy + firstRowTop + lineHeight * row; }
+    // Screen x of the centre of a seat's column.
+    int ColumnCentre(int seat) const { return posx + txtmodx + columnWidth * seat; }
+    // Game-text key of the category's description; empty for a row
+    // without one. One table serves both variants.
+    static String DescriptionKey(int category);
+    // The seat whose total the screen position is over (and whose name the
+    // card then shows), or -1. Only with two seats or more.
+    int NameTooltipSeat(int x, int y) const;
+
+    // Drawing geometry, from (posx, posy) like the rows above.
+    static constexpr int columnWidth = 32;
+    static constexpr int firstColumnLeft = 159;  // left edge of seat 0's highlight
+    static constexpr int highlightTop = 5;
+    // The marker of a computer's entry sits this far below the row's top.
+    static constexpr int cellMarkDrop = 14;
+    // The band of the total row in which the seats' names show.
+    static constexpr int nameBandTopNormal = 395;
+    static constexpr int nameBandTopBrenno = 550;
+    static constexpr int nameBandHeight = 25;
 
     int posx = 100;
     int posy = 20;

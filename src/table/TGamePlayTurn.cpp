@@ -246,6 +246,12 @@ int TGamePlay::SwitchToNextPlayer() {
     }
 
     holdPosition.fill(-1);
+    // Only a human seat's input rebuilds the card's hover every tick; the
+    // next seat starts without the last one's preview or description.
+    if (scorecard) {
+        scorecard->showScore = 0;
+        scorecard->showdescription = 0;
+    }
     auto resetForTurn = [](auto& computer) {
         computer.hasPlaced = 0;
         computer.wasAvailableLastFrame = 0;

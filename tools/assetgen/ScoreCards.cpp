@@ -113,7 +113,9 @@ void DrawRows(Canvas& canvas, const std::vector<Row>& rows, int height, const st
         cairo_move_to(cr, x, RowTop(1));
         cairo_line_to(cr, x, height);
     }
-    SetRgb(cr, kInk, 0.22);
+    // Three-digit totals nearly fill a column: a firmer rule keeps
+    // neighbouring seats' numbers apart.
+    SetRgb(cr, kInk, 0.34);
     cairo_stroke(cr);
     cairo_set_line_width(cr, 1.6);
     cairo_move_to(cr, kNameColumnEnd, 0);
@@ -187,9 +189,12 @@ void ColumnHighlight(const AssetContext& context, const std::string& name, int h
     SaveGraphic(context, name, canvas);
 }
 
+// The marker is drawn by its centre 14 pixels below the top of its row, 3
+// below the row's middle: a canvas 28 high puts its top on the row's top,
+// and the box is painted in the upper 22 pixels, inside the row.
 void HighlightCell(const AssetContext& context) {
     using namespace palette;
-    Canvas canvas(32, 22);
+    Canvas canvas(32, 28);
     cairo_t* cr = canvas.cr();
     SoftShape(canvas, [](cairo_t* c) { RoundedRect(c, 3, 3, 26, 16, 4); cairo_fill(c); }, 0, 0, 2, kGold, 0.9);
     RoundedRect(cr, 2.5, 2.5, 27, 17, 4);

@@ -288,7 +288,10 @@ void TableImages(AssetContext& context) {
     DrawLettering(letsgo, "Let's go!", 100, 220, 85, go);
     SaveGraphic(context, "letsgo", letsgo);
     Plate(context, "nextplayerback", 640, 90, 20, PanelKind::Glass, 311);
-    Plate(context, "descriptionback", 336, 66, 12, PanelKind::Glass, 312);
+    // The card draws this plate at (22, -16) from the pointer and centres a
+    // description's lines on x 188, about 20 below the pointer: the plate's
+    // middle falls on the same point.
+    Plate(context, "descriptionback", 332, 72, 12, PanelKind::Glass, 312);
     Plate(context, "namebackground", 380, 64, 16, PanelKind::Glass, 313);
     Plate(context, "namebackground1st", 380, 64, 16, PanelKind::GoldGlass, 314);
     for (int face = 1; face <= 6; ++face) Die(context, face);
