@@ -324,3 +324,13 @@ std::vector<String> ccWordWrapArraySpecial(const std::vector<String>& lines, int
         return measured * scale;
     });
 }
+
+String ccStorableByteName(const String& name, char16_t unstorable) {
+    String result;
+    result.reserve(name.size());
+    for (char16_t c : name) {
+        if (c == 0 || c == unstorable) continue;
+        result.push_back(c > 255 ? u'?' : c);
+    }
+    return result;
+}

@@ -84,3 +84,8 @@ std::vector<String> ccWordWrapArraySpecial(const std::vector<String>& lines, int
 std::vector<String> ccWordWrapMeasured(const std::vector<String>& lines, int width,
                                        int laterWidth, int switchLine,
                                        const std::function<double(const String&)>& measure);
+
+// A name as a file of one byte per character can keep it: codes above 255
+// become "?", and 0 and the one code that the file's shift turns into the
+// end-of-name byte are dropped, so the name comes back as it was stored.
+String ccStorableByteName(const String& name, char16_t unstorable);

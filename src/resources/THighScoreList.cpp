@@ -3,6 +3,7 @@
 #include "core/ErrorReport.h"
 #include "platform/Exceptions.h"
 #include "platform/Stream.h"
+#include "resources/StringHelpers.h"
 
 namespace {
 
@@ -16,13 +17,7 @@ constexpr char16_t unstorable = static_cast<char16_t>(THighScoreList::nameShift)
 }  // namespace
 
 String THighScoreList::StorableName(const String& name) {
-    String result;
-    result.reserve(name.size());
-    for (char16_t c : name) {
-        if (c == 0 || c == unstorable) continue;
-        result.push_back(c > 255 ? u'?' : c);
-    }
-    return result;
+    return ccStorableByteName(name, unstorable);
 }
 
 int THighScoreList::Create(const String& path, int nameLengthLimit) {

@@ -7,6 +7,7 @@
 #include "core/TGame.h"
 #include "platform/Exceptions.h"
 #include "platform/Stream.h"
+#include "resources/StringHelpers.h"
 #include "resources/TGameText.h"
 
 namespace {
@@ -28,13 +29,7 @@ constexpr char16_t unstorable = static_cast<char16_t>((256 - TVeviduHighScoreLis
 }  // namespace
 
 String TVeviduHighScoreList::StorableName(const String& name) {
-    String result;
-    result.reserve(name.size());
-    for (char16_t c : name) {
-        if (c == 0 || c == unstorable) continue;
-        result.push_back(c > 255 ? u'?' : c);
-    }
-    return result;
+    return ccStorableByteName(name, unstorable);
 }
 
 int TVeviduHighScoreList::Create(const String& name, int nameLengthLimit) {

@@ -24,6 +24,20 @@ inline bool IsDieZeroOnTable() {
     return die && (die->state == TDie::stateOnTable || die->state == TDie::stateHeld);
 }
 
+// How many of dice 0 to lastDie (kept inside the table's six) show the
+// number; held dice count only when countHeld is not 0.
+inline int CountTableDice(int lastDie, int number, int countHeld) {
+    const int last = lastDie < maxDice ? lastDie : maxDice - 1;
+    int shown = 0;
+    for (int i = 0; i <= last; ++i) {
+        const auto& die = gameplay.dice[i];
+        if (!die || die->number != number) continue;
+        if (countHeld == 0 && die->state == TDie::stateHeld) continue;
+        ++shown;
+    }
+    return shown;
+}
+
 struct TDiceNumbers {
     int number[maxDice] = {};
     int count = 0;

@@ -20,15 +20,7 @@ constexpr int yatzyDice = 5;
 }  // namespace
 
 int TVeviduNormal::GetNumDice(int number, int countHeld) const {
-    const int last = numDice < maxDice ? numDice : maxDice - 1;
-    int shown = 0;
-    for (int i = 0; i <= last; ++i) {
-        const auto& die = gameplay.dice[i];
-        if (!die || die->number != number) continue;
-        if (countHeld == 0 && die->state == TDie::stateHeld) continue;
-        ++shown;
-    }
-    return shown;
+    return CountTableDice(numDice, number, countHeld);
 }
 
 int TVeviduNormal::GetPointsNumbers(int n) const {
