@@ -59,6 +59,13 @@ off_colour() {  # off_colour <png> <geometry> <r,g,b>
   convert "$1" -crop "$2" +repage -fuzz 1.5% -fill black -opaque "rgb($3)" \
     -fill white +opaque black -format '%[fx:int(mean*w*h+0.5)]' info:
 }
+# How many pixels of a box differ by more than about 2 % between two
+# screenshots; the second may first be darkened by a factor.
+box_diff() {  # box_diff <png> <png> <geometry> [factor]
+  convert "$1" -crop "$3" +repage "$tmp/a.png"
+  convert "$2" -crop "$3" +repage -evaluate multiply "${4:-1}" "$tmp/b.png"
+  compare -metric AE -fuzz 2% "$tmp/a.png" "$tmp/b.png" null: 2>&1 || true
+}
 shot() {  # shot <name>: the whole screen
   import -window root "$out/$1"
 }
@@ -104,8 +111,10 @@ dimmed=$(corner input-e2e-paused.png)
 IFS=, read -r r g b <<< "$background"
 near "$dimmed" "$((r / 2)),$((g / 2)),$((b / 2))" ||
   fail "paused corner is $dimmed, expected half of $background"
-# The "paused" picture stands in a box around the centre of the screen.
-changed=$(off_colour "$out/input-e2e-paused.png" 200x100+$((left + 300))+$((top + 250)) "$dimmed")
+# The "paused" picture stands in a box around the centre of the screen:
+# there the paused screen is more than the dimmed picture behind it.
+middle=200x100+$((left + 300))+$((top + 250))
+changed=$(box_diff "$out/input-e2e-paused.png" "$out/input-e2e-before.png" "$middle" 0.5)
 [ "$changed" -gt 2000 ] || fail "no paused picture in the middle ($changed pixels differ from the dim)"
 
 # --- A click resumes ---
@@ -113,8 +122,8 @@ xdotool click 1
 shot_changed input-e2e-resumed.png "$dimmed" || fail "the click did not end the pause"
 resumed=$(corner input-e2e-resumed.png)
 near "$resumed" "$background" || fail "after the click the corner is $resumed, expected $background"
-changed=$(off_colour "$out/input-e2e-resumed.png" 200x100+$((left + 300))+$((top + 250)) "$background")
-[ "$changed" -eq 0 ] || fail "the paused picture is still shown after the click"
+changed=$(box_diff "$out/input-e2e-resumed.png" "$out/input-e2e-before.png" "$middle")
+[ "$changed" -eq 0 ] || fail "the paused picture is still shown after the click ($changed pixels differ)"
 
 # --- Escape leaves through the shut-down ---
 [ ! -e "$data/goodexit.dat" ] || fail "goodexit.dat exists while the game runs"
