@@ -41,16 +41,16 @@ pid=$!
 for n in 1 2; do
   found=""
   for _ in $(seq 1 100); do found=$(box); [ -n "$found" ] && break; sleep 0.2; done
-  [ -n "$found" ] || { kill -9 "$pid"; fail "message box $n did not appear"; }
+  [ -n "$found" ] || { kill -9 "$pid" 2>/dev/null || true; cat "$tmp/game.log" >&2; fail "message box $n did not appear"; }
   read -r win geometry <<< "$found"
-  case "$geometry" in 800x600*) kill -9 "$pid"; fail "a game window opened ($geometry)";; esac
+  case "$geometry" in 800x600*) kill -9 "$pid" 2>/dev/null || true; cat "$tmp/game.log" >&2; fail "a game window opened ($geometry)";; esac
   sleep 0.5
   import -window root "$out/core-e2e-data-pak-error-$n.png"
   xdotool key --window "$win" Return
   for _ in $(seq 1 50); do [ "$(box)" != "$found" ] && break; sleep 0.2; done
 done
 for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-if kill -0 "$pid" 2>/dev/null; then kill -9 "$pid"; fail "the game did not end"; fi
+if kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; cat "$tmp/game.log" >&2; fail "the game did not end"; fi
 rc=0
 wait "$pid" || rc=$?
 [ "$rc" -ne 0 ] || fail "exit status 0 after a fatal error"

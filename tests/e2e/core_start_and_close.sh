@@ -74,7 +74,9 @@ page="file://$(realpath "$stage/Resources/data/web/getting-started.html")"
 
 # --- Second start, closed with Command+Q (left Super and Q) ---
 start_game
-sleep 1
+# The first frame loads every picture and sound; keys pressed while it
+# blocks would all arrive in one tick, and the chord with them.
+sleep 3
 [ ! -e "$data/goodexit.dat" ] || fail "the start did not take the good-exit marker"
 xdotool key --window "$(game_window)" super+q
 finish_game "Command+Q"
