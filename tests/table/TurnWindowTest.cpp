@@ -151,40 +151,8 @@ protected:
         vqDrawBitmapText(u"Throws " + ccIntToString(gameplay.numThrows) + u" of 3", 610, 570, font_, 0, 0, 1, 0);
     }
 
-    static int PreviewPoints(int id) {
-        if (gameplay.IsBrenno()) return PreviewPointsBrenno(id);
-        const TVeviduNormal& rules = *gameplay.vevidu;
-        switch (id) {
-            case categoryThreeOfAKind: return rules.GetPointsXOfAKind(3);
-            case categoryFourOfAKind: return rules.GetPointsXOfAKind(4);
-            case categoryFullHouse: return rules.GetPointsFullHouse();
-            case categorySmallStraight: return rules.GetPointsStraight(4);
-            case categoryLargeStraight: return rules.GetPointsStraight(5);
-            case categoryChance: return rules.GetPointsChance();
-            case categoryYatzy: return rules.GetPointsVevidu();
-            default: return rules.GetPointsNumbers(id);
-        }
-    }
-    static int PreviewPointsBrenno(int id) {
-        const TVeviduBrenno& rules = *gameplay.veviduBrenno;
-        switch (id) {
-            case categoryBrennoOnePair: return rules.GetPoints1Pair();
-            case categoryBrennoTwoPairs: return rules.GetPoints2Pairs();
-            case categoryBrennoThreePairs: return rules.GetPoints3Pairs();
-            case categoryBrennoThreeOfAKind: return rules.GetPointsXOfAKind(3);
-            case categoryBrennoFourOfAKind: return rules.GetPointsXOfAKind(4);
-            case categoryBrennoFiveOfAKind: return rules.GetPointsXOfAKind(5);
-            case categoryBrennoSmallStraight: return rules.GetPointsSmallStraight();
-            case categoryBrennoLargeStraight: return rules.GetPointsLargeStraight();
-            case categoryBrennoFullStraight: return rules.GetPointsFullStraight();
-            case categoryBrennoCabin: return rules.GetPointsCabin();
-            case categoryBrennoHouse: return rules.GetPointsHouse();
-            case categoryBrennoTower: return rules.GetPointsTower();
-            case categoryBrennoChance: return rules.GetPointsChance();
-            case categoryBrennoYatzy: return rules.GetPointsBrennoVevidu();
-            default: return rules.GetPointsNumbers(id);
-        }
-    }
+    // What a click on the cell would enter: the card's own preview.
+    static int PreviewPoints(int id) { return gameplay.scorecard->GetPreviewPoints(id); }
 
     platform::Pixmap Shoot(const std::string& name) {
         DrawTable();
