@@ -10,13 +10,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "WindowFixture.h"
 #include "core/Globals.h"
-#include "core/TGame.h"
 #include "graphics/DrawHelpers.h"
 #include "graphics/DrawingLayer.h"
 #include "graphics/TBezier.h"
@@ -131,40 +130,15 @@ double Difference(uint32_t a, uint32_t b) {
     return (std::fabs(x.r - y.r) + std::fabs(x.g - y.g) + std::fabs(x.b - y.b)) / 3.0;
 }
 
-class SlidesWindow : public ::testing::Test {
+class SlidesWindow : public gfxtest::WindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(platform::InstallRealServices());
-        ASSERT_TRUE(platform::GetDisplay().Open(800, 600, 0, 60));
-        savedGame_ = Game;
-        Game = std::make_shared<TGame>();
-        Delta = 1.0f;
+        WindowTest::SetUp();
+        if (HasFatalFailure()) return;
         dusk_ = TGameImage::CreateFromImage(platform::Image::FromPixmapRaw(Dusk(), -1), u"DUSK", 1);
         night_ = TGameImage::CreateFromImage(platform::Image::FromPixmapRaw(NightSea(), -1), u"NIGHT", 1);
-        std::filesystem::create_directories(ZM_TEST_OUTPUT);
     }
-    void TearDown() override {
-        Game = savedGame_;
-        platform::GetDisplay().Close();
-    }
-    // One frame; the back buffer is read before the flip.
-    template <class Scene>
-    platform::Pixmap Frame(Scene&& scene) {
-        auto& gfx = ccRenderer();
-        gfx.SetClsColor(0, 0, 0);
-        gfx.Cls();
-        scene(gfx);
-        gfx.SetBlend(blendAlpha);
-        gfx.SetColor(255, 255, 255);
-        gfx.SetAlpha(1.0f);
-        gfx.SetScale(1.0f, 1.0f);
-        platform::Pixmap shot = gfx.GrabScreen(0, 0, 800, 600);
-        gfx.Flip(false);
-        return shot;
-    }
-    static void Save(const platform::Pixmap& shot, const std::string& name) {
-        EXPECT_TRUE(platform::SavePixmapPNG(shot, std::string(ZM_TEST_OUTPUT) + "/" + name));
-    }
+    // A slide's picture where it stands, solid, without its effect.
     static void DrawAlone(platform::Renderer& gfx, const TSlide& slide) {
         gfx.SetBlend(blendSolid);
         gfx.SetScale(slide.scale, slide.scale);
@@ -173,9 +147,6 @@ protected:
     }
 
     std::shared_ptr<TGameImage> dusk_, night_;
-
-private:
-    std::shared_ptr<TGame> savedGame_;
 };
 
 TEST_F(SlidesWindow, ACrossFadeBetweenLetterBoxBarsWithABezierPathOverIt) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "DrawingFixture.h"
-#include "platform/Files.h"
 #include "platform/ImageFont.h"
 
 namespace {
@@ -21,9 +20,7 @@ class SpacedTextTest : public gfxtest::DrawingTest {
 protected:
     void SetUp() override {
         DrawingTest::SetUp();
-        auto bytes = platform::ReadWholeFile("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf");
-        ASSERT_TRUE(bytes);
-        font_ = platform::ImageFont::Load(*bytes, 20);
+        font_ = gfxtest::Carlito(20);
         ASSERT_TRUE(font_);
         Gfx().SetImageFont(font_);
     }
