@@ -1,5 +1,6 @@
 #include "graphics/NumberHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
