@@ -31,6 +31,7 @@ class TSprite;
 
 class TDialog {
 public:
+    TDialog();
     virtual ~TDialog();
 
     std::shared_ptr<TLabel> Caption;
@@ -116,4 +117,11 @@ public:
     virtual int Close(int result);
     virtual int Finalise();
     virtual int Kill();
+
+protected:
+    // The menu centred in the panel with its bottom Border above the
+    // panel's bottom (or at MenuOX, MenuOY), then managed once silently.
+    int PlaceMenu();
+    // The panel height of a caption over a row of buttons, `gap` between.
+    int CaptionOverMenuHeight(int gap);
 };
