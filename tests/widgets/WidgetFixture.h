@@ -92,15 +92,14 @@ protected:
     void Ticks(int count) {
         for (int i = 0; i < count; ++i) Tick();
     }
-    // One frame of the frame loop: the ticks the milliseconds make, the
-    // last one fractional, then the drawing.
-    void Frame(double ms) {
+    // The logic of one frame of the frame loop: the ticks the milliseconds
+    // make, the last one fractional.
+    void LogicFrame(double ms) {
         carry_ += ms;
         const int whole = static_cast<int>(carry_);
         carry_ -= whole;
         services.clock->Advance(whole);
         Game->MainLogicLoop();
-        Game->ScreenDraw();
     }
 
     void Push(int id, int data = 0, int x = 0, int y = 0) { services.pump->Push({id, data, x, y}); }
