@@ -8,6 +8,19 @@ namespace {
 // Far beyond any screen, so the first button always replaces it.
 constexpr float kFar = 10000.0f;
 
+// The buttons' extent along one axis: from the smallest start to the
+// largest end, each truncated to whole pixels; an empty menu gives -20000.
+int Extent(TMenu& menu, bool horizontal) {
+    int low = static_cast<int>(kFar), high = -static_cast<int>(kFar);
+    menu.ForEach([&](const TMenu::Item& button) {
+        const float start = horizontal ? button->x : button->y;
+        const float end = start + static_cast<float>(horizontal ? button->w : button->h);
+        if (start < static_cast<float>(low)) low = static_cast<int>(start);
+        if (end > static_cast<float>(high)) high = static_cast<int>(end);
+    });
+    return high - low;
+}
+
 }  // namespace
 
 int TMenu::StoreOriginalCoords() {
@@ -39,24 +52,12 @@ int TMenu::CalcCoords() {
 }
 
 int TMenu::CalcWidth() {
-    int left = static_cast<int>(kFar), right = -static_cast<int>(kFar);
-    ForEach([&](const Item& button) {
-        if (button->x < static_cast<float>(left)) left = static_cast<int>(button->x);
-        if (button->x + static_cast<float>(button->w) > static_cast<float>(right))
-            right = static_cast<int>(button->x + static_cast<float>(button->w));
-    });
-    w = right - left;
+    w = Extent(*this, true);
     return w;
 }
 
 int TMenu::CalcHeight() {
-    int top = static_cast<int>(kFar), bottom = -static_cast<int>(kFar);
-    ForEach([&](const Item& button) {
-        if (button->y < static_cast<float>(top)) top = static_cast<int>(button->y);
-        if (button->y + static_cast<float>(button->h) > static_cast<float>(bottom))
-            bottom = static_cast<int>(button->y + static_cast<float>(button->h));
-    });
-    h = bottom - top;
+    h = Extent(*this, false);
     return h;
 }
 

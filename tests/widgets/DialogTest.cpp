@@ -20,8 +20,7 @@ class DialogTest : public WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        FontCalibri20 = Calibri20();
-        images->Load(u"inputlong", String(), -1, 1);
+        UseDialogs();
         host->logic = [this] {
             if (dialog) results.push_back(dialog->Manage());
         };

@@ -5,13 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "NamePrompt.h"
 #include "WidgetFixture.h"
 #include "core/Input.h"
-#include "graphics/TColor.h"
-#include "graphics/TShadow.h"
-#include "platform/Image.h"
-#include "resources/FileHelpers.h"
-#include "widgets/DialogFactories.h"
 #include "widgets/TDialogOK.h"
 #include "widgets/TLabel.h"
 #include "widgets/TMenu.h"
@@ -32,8 +28,7 @@ class TDialogTextInputTest : public WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        FontCalibri20 = Calibri20();
-        images->Load(u"inputlong", String(), -1, 1);
+        UseDialogs();
         host->logic = [this] {
             if (!prompt) return;
             const int r = prompt->Manage();
@@ -44,23 +39,8 @@ protected:
         };
     }
 
-    // Built as the game's name prompt builds it.
     void Open(bool cancel) {
-        prompt = TDialogTextInput::Create(u"Please enter your name:", String(), 10,
-                                          ccLoadBitmap(Game->ImagePath + u"entername.png", -1), 0, 0, 0, 0);
-        prompt->TextInput->AllowExtendedChars = 1;
-        prompt->Gap = 11;
-        prompt->BoxBorderH = 90;
-        prompt->MenuCreate(cancel ? 1 : 0, 50);
-        prompt->DrawHighlight = 0;
-        prompt->Shadow = TShadow::Create(3.0f, 3.0f, 0.4f);
-        auto white = TColor::Create(255, 255, 255, 1.0f);
-        auto shadow = TShadow::Create(1.0f, 1.0f, 0.6f);
-        prompt->SetupCaption(FontCalibri20, white, shadow, nullptr);
-        prompt->SetupText(FontCalibri20, white, shadow, 0, nullptr);
-        prompt->ErrorCheckFunc = RefuseAnna;
-        prompt->ErrorDialogFunc = vqErrorDialog;
-        prompt->Start();
+        prompt = widgettest::MakeNamePrompt(cancel, RefuseAnna);
         results.clear();
     }
     // Ticks until the prompt answers; the answer, or 0 when none came.

@@ -84,6 +84,12 @@ protected:
         return bytes ? platform::ImageFont::Load(*bytes, 20) : nullptr;
     }
 
+    // What the game's ready-made dialogs take: their panel and their font.
+    void UseDialogs() {
+        FontCalibri20 = Calibri20();
+        images->Load(u"inputlong", String(), -1, 1);
+    }
+
     // One logic tick of 5 ms through the core.
     int Tick() {
         services.clock->Advance(5);

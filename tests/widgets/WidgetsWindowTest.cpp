@@ -40,6 +40,8 @@
 #include "widgets/TSlider.h"
 #include "widgets/TTextInput.h"
 
+#include "NamePrompt.h"
+
 namespace {
 
 const std::string output = ZM_TEST_OUTPUT;
@@ -180,19 +182,7 @@ TEST_F(WidgetsWindow, TheQuestionStandsOverTheDimmedTable) {
 }
 
 TEST_F(WidgetsWindow, TheNamePromptShowsWhatWasTyped) {
-    auto prompt = TDialogTextInput::Create(u"Please enter your name:", String(), 10,
-                                           ccLoadBitmap(Game->ImagePath + u"entername.png", -1), 0, 0, 0, 0);
-    prompt->TextInput->AllowExtendedChars = 1;
-    prompt->Gap = 11;
-    prompt->BoxBorderH = 90;
-    prompt->MenuCreate(1, 50);
-    prompt->DrawHighlight = 0;
-    prompt->Shadow = TShadow::Create(3.0f, 3.0f, 0.4f);
-    auto white = TColor::Create(255, 255, 255, 1.0f);
-    auto shadow = TShadow::Create(1.0f, 1.0f, 0.6f);
-    prompt->SetupCaption(FontCalibri20, white, shadow, nullptr);
-    prompt->SetupText(FontCalibri20, white, shadow, 0, nullptr);
-    prompt->Start();
+    auto prompt = widgettest::MakeNamePrompt(true, nullptr);
     PointAt(560, 420);
     for (char16_t c : std::u16string(u"zo\u00eb")) {
         Post(platform::EVENT_KEYDOWN, c == u'\u00eb' ? 69 : c - u'a' + 65);

@@ -198,11 +198,7 @@ void Check(const AssetContext& context, const CheckSpec& spec, bool on, bool hov
     cairo_set_source(cr, well);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(well);
-    cairo_pattern_t* rim = GoldGradient(by, by + box);
-    cairo_set_line_width(cr, 1.6);
-    cairo_set_source(cr, rim);
-    cairo_stroke(cr);
-    cairo_pattern_destroy(rim);
+    StrokeGold(cr, by, by + box, 1.6);
     if (on) {
         auto tick = [&](cairo_t* c) {
             cairo_move_to(c, bx + box * 0.20, by + box * 0.52);

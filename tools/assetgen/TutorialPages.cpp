@@ -68,12 +68,8 @@ void Pointing(Canvas& canvas, const PageSpec& page) {
     shape(cr);
     cairo_set_source_rgba(cr, 0.22, 0.14, 0.03, 0.94);
     cairo_fill_preserve(cr);
-    cairo_pattern_t* rim = GoldGradient(page.tipY - 20, page.tipY + 20);
-    cairo_set_line_width(cr, 2.0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_source(cr, rim);
-    cairo_stroke(cr);
-    cairo_pattern_destroy(rim);
+    StrokeGold(cr, page.tipY - 20, page.tipY + 20, 2.0);
 }
 
 void Page(const AssetContext& context, const PageSpec& page, uint32_t seed) {

@@ -43,12 +43,8 @@ void WalnutBody(Canvas& canvas, const Plate& p, bool hover) {
     cairo_set_source(cr, varnish);
     cairo_fill(cr);
     cairo_pattern_destroy(varnish);
-    cairo_pattern_t* rim = GoldGradient(p.y, p.y + p.h);
     RoundedRect(cr, p.x + 1, p.y + 1, p.w - 2, p.h - 2, Radius(p) - 1);
-    cairo_set_line_width(cr, 2.0);
-    cairo_set_source(cr, rim);
-    cairo_stroke(cr);
-    cairo_pattern_destroy(rim);
+    StrokeGold(cr, p.y, p.y + p.h, 2.0);
     Shape(cr, p);
     cairo_set_line_width(cr, 1.0);
     cairo_set_source_rgba(cr, 0.10, 0.05, 0.01, 0.9);
@@ -139,6 +135,21 @@ void DrawButtonArrow(Canvas& canvas, double cx, double cy, double size, double s
         SetRgb(cr, hover ? Rgb{1.0, 0.93, 0.70} : palette::kIvory);
     }
     cairo_fill(cr);
+}
+
+void StrokeGold(cairo_t* cr, double y0, double y1, double lineWidth) {
+    cairo_pattern_t* gold = GoldGradient(y0, y1);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_set_source(cr, gold);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(gold);
+}
+
+void FillGold(cairo_t* cr, double y0, double y1) {
+    cairo_pattern_t* gold = GoldGradient(y0, y1);
+    cairo_set_source(cr, gold);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gold);
 }
 
 std::vector<std::string> WrapText(cairo_t* cr, const std::string& text, double size, double width) {

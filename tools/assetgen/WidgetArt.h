@@ -28,6 +28,11 @@ void DrawButtonCaption(Canvas& canvas, const std::string& text, double size, dou
 // A small triangle pointing left (side -1) or right (side 1), centred on (cx, cy).
 void DrawButtonArrow(Canvas& canvas, double cx, double cy, double size, double side, Finish finish, bool hover);
 
+// Strokes or fills the current path (consuming it) with the gold gradient
+// running from y0 down to y1.
+void StrokeGold(cairo_t* cr, double y0, double y1, double lineWidth);
+void FillGold(cairo_t* cr, double y0, double y1);
+
 // Breaks the text at blanks into lines no wider than `width` at `size`.
 std::vector<std::string> WrapText(cairo_t* cr, const std::string& text, double size, double width);
 

@@ -2,6 +2,7 @@
 // volume slider's bar and marker, and the loading display's bar and caption.
 #include "assetgen/Art.h"
 #include "assetgen/Pictures.h"
+#include "assetgen/WidgetArt.h"
 
 namespace assetgen {
 
@@ -24,10 +25,7 @@ void LoadingBar(const AssetContext& context, bool full) {
     const double ix = x + 4, iy = y + 4, iw = w - 8, ih = h - 8;
     Groove(cr, ix, iy, iw, ih);
     if (full) {
-        cairo_pattern_t* fill = GoldGradient(iy, iy + ih);
-        cairo_set_source(cr, fill);
-        cairo_fill(cr);
-        cairo_pattern_destroy(fill);
+        FillGold(cr, iy, iy + ih);
         cairo_save(cr);
         Groove(cr, ix, iy, iw, ih);
         cairo_clip(cr);
@@ -51,12 +49,8 @@ void LoadingBar(const AssetContext& context, bool full) {
         cairo_fill(cr);
         cairo_pattern_destroy(well);
     }
-    cairo_pattern_t* rim = GoldGradient(y, y + h);
     Groove(cr, x + 1, y + 1, w - 2, h - 2);
-    cairo_set_line_width(cr, 2.0);
-    cairo_set_source(cr, rim);
-    cairo_stroke(cr);
-    cairo_pattern_destroy(rim);
+    StrokeGold(cr, y, y + h, 2.0);
     SaveGraphic(context, full ? "loadingbar" : "loadingbarempty", canvas);
 }
 
@@ -67,11 +61,8 @@ void LoadingCaption(const AssetContext& context) {
     style.glowRadius = 0.22;
     DrawLettering(canvas, "Loading", 64, 210, 54, style);
     cairo_t* cr = canvas.cr();
-    cairo_pattern_t* rule = GoldGradient(96, 99);
     cairo_rectangle(cr, 110, 96, 200, 2);
-    cairo_set_source(cr, rule);
-    cairo_fill(cr);
-    cairo_pattern_destroy(rule);
+    FillGold(cr, 96, 99);
     for (double dx : {100.0, 320.0}) {
         cairo_move_to(cr, dx, 97);
         cairo_line_to(cr, dx + 5, 92);
@@ -98,11 +89,7 @@ void SliderBar(const AssetContext& context) {
     cairo_set_source(cr, well);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(well);
-    cairo_pattern_t* rim = GoldGradient(gy, gy + gh);
-    cairo_set_line_width(cr, 1.5);
-    cairo_set_source(cr, rim);
-    cairo_stroke(cr);
-    cairo_pattern_destroy(rim);
+    StrokeGold(cr, gy, gy + gh, 1.5);
     // Stops at both ends of the value range.
     for (double sx : {22.0, 178.0}) {
         cairo_rectangle(cr, sx - 1, 4, 2, 16);
@@ -118,10 +105,8 @@ void SliderMarker(const AssetContext& context) {
     auto knob = [](cairo_t* c) { RoundedRect(c, 2, 1.5, 12, 21, 5); };
     SoftShape(canvas, [&](cairo_t* c) { knob(c); cairo_fill(c); }, 0.5, 1.2, 1.2, Rgb{0, 0, 0}, 0.6);
     knob(cr);
-    cairo_pattern_t* body = GoldGradient(1.5, 22.5);
-    cairo_set_source(cr, body);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(body);
+    FillGold(cr, 1.5, 22.5);
+    knob(cr);
     cairo_set_line_width(cr, 1.2);
     cairo_set_source_rgb(cr, 0.30, 0.17, 0.04);
     cairo_stroke(cr);
