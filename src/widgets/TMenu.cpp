@@ -138,9 +138,12 @@ int TMenu::AddPair(const String& first, const String& second, int gap, const Str
 
 std::shared_ptr<TButton> TMenu::FindButton(const String& name) const {
     const String wanted = ccUpper(name);
-    for (const Item& button : Items())
-        if (button->name == wanted) return button;
-    return nullptr;
+    std::shared_ptr<TButton> found;
+    // Walked in place: dialogs look their buttons up every tick.
+    const_cast<TMenu&>(*this).ForEach([&](const Item& button) {
+        if (!found && button->name == wanted) found = button;
+    });
+    return found;
 }
 
 // --- Queries and states ---

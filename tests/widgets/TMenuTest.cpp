@@ -56,6 +56,11 @@ TEST_F(TMenuTest, ARowOfUnequalButtonsStandsEdgeToEdgeWithTheGap) {
     // One row, centred both ways.
     EXPECT_EQ(wide->y, narrow->y);
     EXPECT_EQ(menu->CalcWidth(), total);
+    // A column the same way down, on one left edge.
+    menu->MakeColumn(20);
+    EXPECT_EQ(narrow->y, wide->y + static_cast<float>(wide->h + 20));
+    EXPECT_EQ(middle->y, narrow->y + static_cast<float>(narrow->h + 20));
+    EXPECT_EQ(narrow->x, wide->x);
 }
 
 TEST_F(TMenuTest, APairStandsSideBySideAndCountsOnceWithItsTallerButton) {
