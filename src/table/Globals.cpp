@@ -1,7 +1,9 @@
 #include "table/Globals.h"
 
 #include "table/TGamePlay.h"
+#include "table/TGameScreen.h"
 #include "table/TState.h"
 
 TGamePlay gameplay;
 TState states;
+std::shared_ptr<TGameScreen> GameScreen;

@@ -91,11 +91,7 @@ void OpponentImages(AssetContext& context) {
     Tick(context, "oppcheck", 20);
     TickBox(context, "optcheckbox", 28);
     Tick(context, "optcheck", 28);
-    Canvas heading(400, 80);
-    LetteringStyle style;
-    style.glowAlpha = 0.5;
-    DrawLettering(heading, "Opponents", 58, 200, 40, style);
-    SaveGraphic(context, "opponents", heading);
+    SaveHeading(context, "opponents", "Opponents");
 }
 
 }  // namespace
