@@ -35,6 +35,9 @@ int TLoadScreen::Draw() {
     LoadImages();
     LoadPak();
     LoadingScreen->MoveBar();
+    // A close request made while start-up blocked has begun the fade-out
+    // to the exit already; it must go on.
+    const bool leaving = Game->GameFade->Active != 0 && Game->GameFade->Out != 0;
     // The title sees its first arrival from the load screen still being
     // current; its Start then makes it current.
     TitleScreen->Load();
@@ -44,7 +47,9 @@ int TLoadScreen::Draw() {
     LoadingScreen->MoveBar();
     LoadingBarHook = nullptr;
     // The title's fade-in is dropped: the title shows at full brightness.
-    Game->GameFade->Active = 0;
-    Game->GameFade->Counter = 0.0f;
+    if (!leaving) {
+        Game->GameFade->Active = 0;
+        Game->GameFade->Counter = 0.0f;
+    }
     return 0;
 }

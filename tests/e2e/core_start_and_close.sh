@@ -41,6 +41,18 @@ wait_for() {  # wait_for <tries of 0.2 s> <command...>
 has_window() { [ -n "$(game_window)" ]; }
 running() { kill -0 "$pid" 2>/dev/null; }
 stopped() { ! running; }
+# The title's green felt shows near the window's corner, where the splash
+# (and a window not drawn yet) is black or grey.
+past_splash() {
+  local win r g b
+  win=$(game_window)
+  [ -n "$win" ] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  import -window root "$tmp/corner.png"
+  IFS=, read -r r g b <<< "$(convert "$tmp/corner.png" -crop 1x1+$((X + 40))+$((Y + 40)) \
+    -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)"
+  [ "$g" -gt 30 ] && [ "$g" -gt $((r + 20)) ] && [ "$g" -gt $((b + 10)) ]
+}
 
 start_game() {
   "$stage/bin/zellomar" > "$tmp/game.log" 2>&1 &
@@ -74,11 +86,17 @@ page="file://$(realpath "$stage/Resources/data/web/getting-started.html")"
 
 # --- Second start, closed with Command+Q (left Super and Q) ---
 start_game
-# The first frame loads every picture and sound; keys pressed while it
+# Past the maker's splash, whose first key only skips it, and past the
+# first frame, which loads every picture and sound: keys pressed while it
 # blocks would all arrive in one tick, and the chord with them.
-sleep 3
+wait_for 100 past_splash || fail "the title never showed"
 [ ! -e "$data/goodexit.dat" ] || fail "the start did not take the good-exit marker"
-xdotool key --window "$(game_window)" super+q
+# A key sent in the first moments of a window can miss it while the X
+# server settles its focus; the chord is sent again until the game ends.
+for _ in 1 2 3 4 5; do
+  xdotool key --window "$(game_window)" super+q
+  wait_for 10 stopped && break
+done
 finish_game "Command+Q"
 [ -f "$data/goodexit.dat" ] || fail "no goodexit.dat after Command+Q"
 [ "$(wc -l < "$tmp/urls.txt")" -eq 1 ] || fail "a later exit opened the page again"

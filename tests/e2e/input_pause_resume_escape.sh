@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real program under X driven with real input events: P pauses it
+# The real program under X driven with real input events, on the title of
+# a player it knows already (so that no name prompt holds the keys): P pauses it
 # (the screen dims to half and the "paused" picture shows in the middle),
 # a click resumes it (the dim is gone), and Escape leaves through the exit
 # fade and the shut-down: exit status 0 and goodexit.dat written.
@@ -81,6 +82,12 @@ shot_changed() {  # shot_changed <name> <r,g,b>
   done
   return 1
 }
+
+# A player of an earlier run: her profile, remembered in the settings.
+fixtures=$(cd "$(dirname "$0")/../fixtures/core" && pwd)
+mkdir -p "$data/profiles"
+printf '\001\000\000\000\000\000\000\000\002\000\000\000' > "$data/profiles/Anna.dat"
+sed 's/^PROFILE NAME=.*/PROFILE NAME=Anna\r/' "$fixtures/zellomar.ini" > "$data/zellomar.ini"
 
 "$stage/bin/zellomar" > "$tmp/game.log" 2>&1 &
 pid=$!
