@@ -124,12 +124,38 @@ protected:
 
     // Frames of 5 ms until the screen is current and no fade runs; false
     // when that takes more than two seconds.
+    // The destination is forgotten then, so that the next one shows.
     bool ReachScreen(const std::shared_ptr<TScreen>& screen) {
         for (int i = 0; i < 400; ++i) {
-            if (Game->CurrentTScreen == screen && Game->GameFade->Active == 0) return true;
+            if (Game->CurrentTScreen == screen && Game->GameFade->Active == 0) {
+                Game->DestinationTScreen = nullptr;
+                return true;
+            }
             Frame(5);
         }
         return false;
+    }
+    // The pointer moves there, and the system cursor with it: in a window
+    // the game's pointer follows the cursor between events.
+    void MoveTo(int x, int y) {
+        auto& display = *services.display;
+        display.cursorX = display.cursorY = 0;
+        Game->Mouse->UpdateCoords();
+        display.cursorX = x - Game->Mouse->x;
+        display.cursorY = Game->Mouse->y - y;
+        WidgetTest::MoveTo(x, y);
+    }
+    void ClickAt(int x, int y, int button = 1) {
+        MoveTo(x, y);
+        WidgetTest::Press(button);
+    }
+    // A left press held over a frame, as the click tracker counts one.
+    void HeldClickAt(int x, int y) {
+        MoveTo(x, y);
+        Push(platform::EVENT_MOUSEDOWN, 1);
+        Frame(5);
+        Push(platform::EVENT_MOUSEUP, 1);
+        Frame(5);
     }
     // Runs frames of 5 ms for the milliseconds.
     void Run(int ms) {
