@@ -49,6 +49,8 @@ size_t OggRead(void* buffer, size_t size, size_t count, void* source) {
     auto* reader = static_cast<MemoryReader*>(source);
     if (size == 0) return 0;
     std::size_t wanted = std::min(count, (reader->size - reader->pos) / size);
+    // An empty input has no buffer at all, and memcpy may not be given one.
+    if (wanted == 0) return 0;
     std::memcpy(buffer, reader->data + reader->pos, wanted * size);
     reader->pos += wanted * size;
     return wanted;

@@ -21,10 +21,12 @@ bool WavChunksFit(const std::vector<uint8_t>& bytes) {
     // to something that seems to fit.
     const uint64_t riffEnd = 8 + uint64_t(Le32(bytes, 4));
     if (riffEnd > bytes.size() || riffEnd < 12) return false;
+    // SDL reads on past the end the RIFF size gives, so every chunk header
+    // in the file counts, not only those inside the RIFF chunk.
     uint64_t pos = 12;
-    while (pos + 8 <= riffEnd) {
+    while (pos + 8 <= bytes.size()) {
         const uint64_t end = pos + 8 + Le32(bytes, static_cast<std::size_t>(pos + 4));
-        if (end > riffEnd) return false;
+        if (end > bytes.size()) return false;
         // Chunks start on even offsets; the pad byte of the last one may
         // be missing without harm.
         pos = end + (end & 1);

@@ -62,6 +62,11 @@ TEST(DamagedSound, WavChunksMustFitInTheBytesThere) {
 
     std::vector<uint8_t> trailing = good;
     trailing.insert(trailing.end(), {0xDE, 0xAD, 0xBE, 0xEF, 0x01});
+    // The data chunk lies past the end the RIFF size gives; SDL still
+    // reads it, so its size must fit too.
+    std::vector<uint8_t> beyondRiff = MakeWav(1, 1, 8000, 8, {0x80, 0xFF, 0x00});
+    SetLe32(beyondRiff, 4, 34);
+    SetLe32(beyondRiff, 40, 0xBF00007Fu);
 
     struct Case {
         const char* what;
@@ -75,6 +80,7 @@ TEST(DamagedSound, WavChunksMustFitInTheBytesThere) {
         {"the data chunk one byte longer than the file", patched(40, 9), false},
         {"the data chunk claiming 4 GiB", patched(40, 0xFFFFFFF0u), false},
         {"the RIFF chunk longer than the file", patched(4, 1000), false},
+        {"a chunk after the RIFF chunk claiming 3 GiB", beyondRiff, false},
         {"the RIFF chunk too short for the format", patched(4, 20), false},
         {"the format chunk running past the end", patched(16, 4000), false},
     };
@@ -124,4 +130,11 @@ TEST(DamagedSound, OggLongerThanTenMinutesIsRefused) {
     EXPECT_EQ(within->Samples().size(), quiet.size());
 
     EXPECT_FALSE(driver.LoadSound(EncodeOgg(quiet, 1, 8000, 13), 0));
+}
+
+TEST(DamagedSound, NoBytesAtAllDecodeToNothing) {
+    // An empty vector has no buffer; the decoders must not hand its null
+    // pointer on to a copy.
+    EXPECT_FALSE(DecodeOgg({}));
+    EXPECT_FALSE(DecodeWav({}));
 }
