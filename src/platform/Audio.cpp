@@ -27,6 +27,10 @@ namespace {
 constexpr int maxSoundSeconds = 600;
 constexpr long long maxSoundSamples = 600LL * 48000 * 2;
 
+long long SampleLimit(long long rate, int channels) {
+    return std::min<long long>(maxSoundSeconds * rate * channels, maxSoundSamples);
+}
+
 bool StartsWith(const std::vector<uint8_t>& bytes, std::size_t at, const char* tag) {
     std::size_t n = std::strlen(tag);
     return bytes.size() >= at + n && std::memcmp(bytes.data() + at, tag, n) == 0;
@@ -103,6 +107,10 @@ std::shared_ptr<Sound> DecodeWav(const std::vector<uint8_t>& bytes) {
         SDL_FreeWAV(data);
         return sound;
     }
+    if (static_cast<long long>(length / frameBytes) * spec.channels > SampleLimit(spec.freq, spec.channels)) {
+        SDL_FreeWAV(data);
+        return nullptr;
+    }
     SDL_AudioCVT cvt;
     int need = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq,
                                  AUDIO_S16LSB, spec.channels, spec.freq);
@@ -142,8 +150,7 @@ std::shared_ptr<Sound> DecodeOgg(const std::vector<uint8_t>& bytes) {
     // position can say 2^56 samples): a claim beyond what a sound may hold
     // refuses the file, but nothing is sized from it. The samples grow as
     // they decode, up to the same limit.
-    const long long limit = std::min<long long>(
-        static_cast<long long>(maxSoundSeconds) * info->rate * info->channels, maxSoundSamples);
+    const long long limit = SampleLimit(info->rate, info->channels);
     const ogg_int64_t claimed = ov_pcm_total(&file, -1);
     if (claimed > limit / info->channels) {
         ov_clear(&file);

@@ -117,7 +117,11 @@ TEST(DamagedSound, AWavWithNoWholeSampleIsAnEmptySound) {
     }
 }
 
-TEST(DamagedSound, OggLongerThanTenMinutesIsRefused) {
+TEST(DamagedSound, SoundsLongerThanTenMinutesAreRefused) {
+    // At one sample a second, 600 samples are ten minutes.
+    EXPECT_TRUE(DecodeWav(MakeWav(1, 1, 1, 16, Le16(std::vector<int16_t>(600, 5)))));
+    EXPECT_FALSE(DecodeWav(MakeWav(1, 1, 1, 16, Le16(std::vector<int16_t>(601, 5)))));
+
     // 8000 frames encoded at 8 kHz; a header claiming 14 Hz makes them
     // last 571 seconds, 13 Hz makes them 615.
     std::vector<float> quiet(8000);
