@@ -53,6 +53,11 @@ seeds_of() {
 targets=${FUZZ_TARGETS:-$(cd "$build/fuzz" && ls)}
 mkdir -p "$build/logs"
 export LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan.supp:print_suppressions=0"
+# The targets write the readers' files on every input: in memory when it can
+# be had, and in a folder removed afterwards even when a target crashed.
+scratch=$(mktemp -d /dev/shm/zm-fuzz.XXXXXX 2>/dev/null || mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
 
 run_target() {
   local target=$1 work

@@ -16,9 +16,12 @@ namespace {
 void SilentAlert(const String&, const String&) {}
 
 std::string MakeScratch() {
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                  : std::filesystem::temp_directory_path();
+    // $TMPDIR when it is set (scripts/fuzz.sh points it at a folder of its
+    // own in memory, and removes that, crashes and all), else memory.
+    const bool tmpdirSet = std::getenv("TMPDIR") != nullptr;
+    const std::filesystem::path base = !tmpdirSet && std::filesystem::is_directory("/dev/shm")
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
     std::string pattern = (base / "zm-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         std::perror("zm-fuzz scratch folder");

@@ -16,9 +16,9 @@ namespace fuzz {
 // resources) all point into the scratch folder; errors are thrown and
 // alerts are silent.
 void FreshGame();
-// A folder of this process, under /dev/shm when there is one (the readers'
-// files are written and synced on every input), removed at exit; ends
-// with "/".
+// A folder of this process, in $TMPDIR, else under /dev/shm when there is
+// one (the readers' files are written and synced on every input), removed
+// at a normal exit; ends with "/".
 const std::string& Scratch();
 // The input as the whole of the file at path (below the scratch folder).
 void WriteInput(const std::string& path, const uint8_t* data, std::size_t size);
