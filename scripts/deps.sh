@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test,
-# asking apt only for the ones that are missing.
+# Installs the Debian packages the game needs to build, run and test
+# (clang with libFuzzer's runtime, and llvm for readable crash reports, for
+# the fuzz targets), asking apt only for the ones that are missing.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
@@ -8,6 +9,7 @@ packages=(
   libfreetype-dev zlib1g-dev libgl-dev libgl1-mesa-dri libcairo2-dev
   fonts-crosextra-carlito googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick libopenal1 xdg-utils
+  clang libclang-rt-dev llvm
 )
 missing=()
 for p in "${packages[@]}"; do

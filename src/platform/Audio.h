@@ -66,7 +66,8 @@ public:
     virtual void ResumeChannel(Channel& channel) { channel.SetPaused(0); }
 };
 
-// Decoders shared by every driver.
+// Decoders shared by every driver. Both give null for bytes they cannot
+// decode and for a sound longer than ten minutes.
 std::shared_ptr<Sound> DecodeWav(const std::vector<uint8_t>& bytes);
 std::shared_ptr<Sound> DecodeOgg(const std::vector<uint8_t>& bytes);
 
