@@ -1,16 +1,11 @@
 #include "platform/System.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <thread>
 
-extern char** environ;
+#include "platform/DialogTools.h"
+#include "platform/Process.h"
 
 namespace platform {
 
@@ -45,39 +40,19 @@ void Alert(const String& title, const String& text) {
     const std::string t = ToUtf8(title);
     const std::string m = ToUtf8(text);
     // No parent window: the box must work before the display is open, and
-    // even before SDL has been started.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), nullptr) != 0) {
-        std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
-        std::fflush(stderr);
-    }
+    // even before SDL has been started. When SDL cannot show one (no core
+    // fonts on the X server, no video at all), the desktop's own dialog
+    // programs are tried, and standard error is the last resort.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), nullptr) == 0) return;
+    if (ShowWithDialogTool(t, m)) return;
+    std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
+    std::fflush(stderr);
 }
 
 bool OpenURL(const std::string& url) {
     if (openURLHook) return openURLHook(url);
-
-    posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0) return false;
-    // The browser's chatter does not belong in the game's output.
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
     // The address goes in as one argument of its own; no shell ever sees it.
-    std::string program = "xdg-open";
-    std::string address = url;
-    char* argv[] = {program.data(), address.data(), nullptr};
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, "xdg-open", &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return false;
-
-    // xdg-open may stay until the browser it started closes, so it is
-    // waited for off the main thread; the wait reaps it, leaving no zombie.
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
+    return StartProgram({"xdg-open", url});
 }
 
 String FormatDate(const std::tm& t) {

@@ -3,14 +3,19 @@
 # text in a message box (first bare, then with the progress number),
 # opens no game window, writes ErrorLog.txt and exits with a failure
 # status, without writing config.ini or opening the getting-started page.
+# It runs twice: on an X server with the usual fonts, where SDL's own box
+# shows the message, and on one with only the server's built-in fonts,
+# where SDL's box cannot draw and a dialog program (xmessage here) shows it.
 # Usage: core_missing_data_pak.sh <stage dir> <output dir>
 set -euo pipefail
 stage=$(cd "$1" && pwd)
 out=$2
 mkdir -p "$out"
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  xvfb-run -a -s "-screen 0 1024x768x24" env ZM_FONTS=usual bash "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -fp built-ins" env ZM_FONTS=built-ins bash "$0" "$@"
 fi
+fonts=${ZM_FONTS:-usual}
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -45,9 +50,12 @@ for n in 1 2; do
   read -r win geometry <<< "$found"
   case "$geometry" in 800x600*) kill -9 "$pid" 2>/dev/null || true; cat "$tmp/game.log" >&2; fail "a game window opened ($geometry)";; esac
   sleep 0.5
-  import -window root "$out/core-e2e-data-pak-error-$n.png"
-  xdotool key --window "$win" Return
+  import -window root "$out/core-e2e-data-pak-error-$fonts-$n.png"
+  # A box that closes on the key press is gone before the key's release
+  # reaches it, which xdotool reports as an error of its own.
+  xdotool key --window "$win" Return 2>/dev/null || true
   for _ in $(seq 1 50); do [ "$(box)" != "$found" ] && break; sleep 0.2; done
+  [ "$(box)" != "$found" ] || { kill -9 "$pid" 2>/dev/null || true; fail "message box $n did not close"; }
 done
 for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; cat "$tmp/game.log" >&2; fail "the game did not end"; fi
@@ -62,4 +70,4 @@ grep -qE '^Time: [0-9]{2}:[0-9]{2}:[0-9]{2}'$'\r''$' "$log" || fail "no time lin
 grep -qF -- ") $message" "$log" || fail "the log lacks the message: $(cat "$log")"
 [ ! -e "$data/config.ini" ] || fail "config.ini written although it was never read"
 [ ! -e "$tmp/urls.txt" ] || fail "the getting-started page was opened"
-echo "PASS"
+echo "PASS ($fonts fonts)"
