@@ -263,6 +263,10 @@ TEST_F(DisplayWindow, PointerQueriesAgreeWithTheOriginConvention) {
     const int clientY = dh - (oy + 600);
     EXPECT_EQ(cx - ox, 400);
     EXPECT_EQ((dh - cy) - clientY, 300);
+    int px = 0, py = 0;
+    ASSERT_TRUE(display.PointerPosition(px, py));
+    EXPECT_EQ(px, 400);
+    EXPECT_EQ(py, 300);
 
     const int handle = display.WindowHandle();
     EXPECT_TRUE(handle == 0 || handle == int(SDL_GetWindowID(display.Window())));
