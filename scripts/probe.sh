@@ -87,6 +87,10 @@ for run in $(seq 1 "$runs"); do
   wait_ms=$((seconds * 1000 - ($(millis) - start)))
   [ "$wait_ms" -gt 0 ] && sleep "$(awk -v ms="$wait_ms" 'BEGIN { printf "%.3f", ms / 1000 }')"
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+  # The resident pages split into the program's own (heap, stacks) and the
+  # mapped files (libraries), which the kernel may share or drop under
+  # memory pressure.
+  rss_split=$(awk '/^RssAnon:/ { a = $2 } /^RssFile:/ { f = $2 } END { printf "%d MB own, %d MB mapped files", a / 1024, f / 1024 }' "/proc/$pid/status")
   t0=$(millis)
   c0=$(cpu_ticks "$pid")
   sleep "$cpu_seconds"
@@ -97,7 +101,7 @@ for run in $(seq 1 "$runs"); do
   kill -TERM "$pid"
   wait "$pid" || true
   pid=""
-  echo "run $run: VmRSS after ${seconds} s: $((rss / 1024)) MB ($rss kB); CPU over the next ${cpu_seconds} s: $cpu % of one core"
+  echo "run $run: VmRSS after ${seconds} s: $((rss / 1024)) MB ($rss kB: $rss_split); CPU over the next ${cpu_seconds} s: $cpu % of one core"
   rss_all+=("$rss")
   cpu_all+=("$cpu")
 done

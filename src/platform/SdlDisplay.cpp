@@ -228,4 +228,8 @@ void SdlMapToLogical(int windowX, int windowY, int& logicalX, int& logicalY) {
     }
 }
 
+void SdlWindowNeedsRedraw() {
+    if (openDisplay) openDisplay->GetRenderer().ForceRedraw();
+}
+
 }  // namespace platform

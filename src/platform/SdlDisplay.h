@@ -62,5 +62,9 @@ private:
 // For the event pump: window pixels -> logical 800 x 600 pixels through the
 // open display's letterbox; the identity when no display is open.
 void SdlMapToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
+// For the event pump: the window system lost some of the window's pixels
+// (uncovered, shown again, resized), so the next frame is drawn in full
+// even when it matches the last one.
+void SdlWindowNeedsRedraw();
 
 }  // namespace platform
