@@ -110,12 +110,26 @@ std::unique_ptr<platform::Stream> ccLoadFile(const String& path) {
     return stream;
 }
 
-std::shared_ptr<platform::Sound> ccLoadSample(const String& path, int flags) {
+namespace {
+
+std::shared_ptr<platform::Sound> LoadSample(const String& path, int flags, bool streamed) {
     std::shared_ptr<platform::Sound> sound;
-    if (std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(Utf8(ccLowerDataPath(path))))
-        sound = platform::ActiveAudio().LoadSound(*bytes, flags);
+    if (std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(Utf8(ccLowerDataPath(path)))) {
+        platform::AudioDriver& audio = platform::ActiveAudio();
+        sound = streamed ? audio.LoadStreamedSound(*bytes, flags) : audio.LoadSound(*bytes, flags);
+    }
     if (!sound) ccRunTimeError(u"Error loading sample " + path, 1);
     return sound;
+}
+
+}  // namespace
+
+std::shared_ptr<platform::Sound> ccLoadSample(const String& path, int flags) {
+    return LoadSample(path, flags, false);
+}
+
+std::shared_ptr<platform::Sound> ccLoadStreamedSample(const String& path, int flags) {
+    return LoadSample(path, flags, true);
 }
 
 std::shared_ptr<platform::Image> ccLoadPakBitmap(const String& name, int flags) {
