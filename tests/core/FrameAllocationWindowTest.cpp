@@ -4,26 +4,9 @@
 // counts every allocation made through operator new in its test program.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCount.h"
 #include "StartedGame.h"
 #include "core/TFixedRateLogic.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Kept out of line: inlined into their callers, the compiler would pair
-// this malloc and free with new and delete expressions and warn.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -58,9 +41,9 @@ TEST(FrameAllocationWindow, FramesOfTheTitleThePauseAndTheTableAllocateNothing) 
         };
         // The first frames make the textures and grow the lists once.
         for (int i = 0; i < 3; ++i) frame(i);
-        const long before = allocations.load();
+        const long before = allocationcount::allocations.load();
         for (int i = 3; i < 13; ++i) frame(i);
-        EXPECT_EQ(allocations.load() - before, 0);
+        EXPECT_EQ(allocationcount::allocations.load() - before, 0);
     }
     Game->Paused = 0;
     Game->CurrentTScreen = title;
