@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/DialogTools.h"
 #include "platform/Process.h"
@@ -27,6 +28,18 @@ std::tm LocalNow() {
     return t;
 }
 
+// Whether an X or Wayland display answers: the dialog programs would
+// otherwise fail, zenity in a way that cannot be told from a box the player
+// closed. Without one, SDL settles for its offscreen driver.
+bool DisplayAnswers() {
+    const bool started = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+    if (started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool answers = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return answers;
+}
+
 }  // namespace
 
 void SetAlertHook(AlertHook hook) { alertHook = hook; }
@@ -43,8 +56,10 @@ void Alert(const String& title, const String& text) {
     // even before SDL has been started. When SDL cannot show one (no core
     // fonts on the X server, no video at all), the desktop's own dialog
     // programs are tried, and standard error is the last resort.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), nullptr) == 0) return;
-    if (ShowWithDialogTool(t, m)) return;
+    if (DisplayAnswers()) {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), nullptr) == 0) return;
+        if (ShowWithDialogTool(t, m)) return;
+    }
     std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
     std::fflush(stderr);
 }
