@@ -33,8 +33,3 @@ int TFramePacer::Wait(int hertz) {
     due_ = next;
     return sleep;
 }
-
-int TFramePacer::Reset() {
-    started_ = false;
-    return 0;
-}

@@ -10,8 +10,6 @@ public:
     // Called once per frame after the flip. hertz is the display's rate;
     // 0 or less stands for 60. Returns the milliseconds slept.
     int Wait(int hertz);
-    // Forgets the schedule; the next frame starts a new one.
-    int Reset();
 
 private:
     bool started_ = false;
