@@ -191,8 +191,12 @@ int HandleGeneralError(const std::exception_ptr& error) {
     // Before config.ini was read its name is still empty and FirstRun still
     // holds its start value: neither the page nor a nameless file then.
     if (ConfigIni && !ConfigIni->FileName.empty()) {
-        vqOpenInstallationUrl(FirstRun);
-        FirstRun = 0;
+        // A run that ended in a fatal error was no first run: the welcome
+        // page and the FirstRun flag wait for a start that works.
+        if (status == 0) {
+            vqOpenInstallationUrl(FirstRun);
+            FirstRun = 0;
+        }
         try {
             ConfigIniUpdate();
         } catch (...) {

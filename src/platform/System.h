@@ -8,8 +8,8 @@
 namespace platform {
 
 // A native message box (one OK button) that blocks until dismissed. Works
-// without any game window; falls back to standard error when no display
-// can show a box at all.
+// without any game window: SDL's box first, then the desktop's dialog
+// programs (zenity, kdialog, xmessage), standard error when none can show it.
 void Alert(const String& title, const String& text);
 // Opens an address with xdg-open (argument vector, no shell); false when
 // it could not be started.
