@@ -19,6 +19,7 @@
 
 namespace {
 
+using gfxtest::VolumeChannel;
 using platform::DrawCall;
 
 ImagePtr Plain(int w, int h, int frames = 1) {
@@ -228,15 +229,6 @@ private:
     int now_ = 0;
     platform::ScriptedEventPump* pump_;
     int keyAt_;
-};
-
-class VolumeChannel : public platform::Channel {
-public:
-    int SetVolume(float volume) override {
-        volumes.push_back(volume);
-        return 0;
-    }
-    std::vector<float> volumes;
 };
 
 TEST_F(DrawToolboxTest, ScreenFadeEndsOnItsEndState) {

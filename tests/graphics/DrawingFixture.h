@@ -14,6 +14,7 @@
 #include "core/TGame.h"
 #include "graphics/Globals.h"
 #include "graphics/TBitmapFont.h"
+#include "platform/Audio.h"
 #include "platform/Exceptions.h"
 #include "platform/Image.h"
 #include "platform/Platform.h"
@@ -86,6 +87,16 @@ private:
     int savedGraphical_ = 0;
     int savedWrite_ = 0;
     std::string scratch_;
+};
+
+// A channel that keeps every volume it is given.
+class VolumeChannel : public platform::Channel {
+public:
+    int SetVolume(float volume) override {
+        volumes.push_back(volume);
+        return 0;
+    }
+    std::vector<float> volumes;
 };
 
 inline std::unique_ptr<platform::MemoryStream> StreamOf(const std::string& text) {

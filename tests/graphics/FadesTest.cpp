@@ -49,14 +49,7 @@ private:
     int at_;
 };
 
-class VolumeChannel : public platform::Channel {
-public:
-    int SetVolume(float volume) override {
-        volumes.push_back(volume);
-        return 0;
-    }
-    std::vector<float> volumes;
-};
+using gfxtest::VolumeChannel;
 
 class TFadeTest : public gfxtest::EffectsTest {
 protected:
