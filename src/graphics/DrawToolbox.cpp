@@ -160,6 +160,11 @@ int ccImageRectCollide(const ImagePtr& image, int x, int y, int frame, int rectX
     return 0;
 }
 
+ImagePtr vqCopyImage(const ImagePtr& image, int x, int y, int w, int h) {
+    if (!image || image->Frames() == 0) return nullptr;
+    return platform::Image::FromPixmap(image->Frame(0).Window(x, y, w, h), -1);
+}
+
 int ccFadeScreen(int milliseconds, int out, const std::shared_ptr<platform::Channel>& channel) {
     auto& gfx = ccRenderer();
     ImagePtr shot = platform::Image::FromPixmapRaw(gfx.GrabScreen(0, 0, ScreenWidth, ScreenHeight), -1);

@@ -1,7 +1,8 @@
 #pragma once
 // One-call drawing conveniences over the drawing layer: clearing, dimmed
 // areas, clipped, centred, lit and viewport-cut images, digit strips, a
-// pixel-exact image-against-rectangle test and the blocking screen fade.
+// pixel-exact image-against-rectangle test, the blocking screen fade and
+// a copy of part of an image.
 // Each says which blend, colour and alpha it leaves behind; a null image
 // draws nothing.
 #include <memory>
@@ -53,6 +54,10 @@ int ccMidhandle(const ImagePtr& image, int flag);
 // inside the rectangle; drawing scale and rotation are not applied.
 int ccImageRectCollide(const ImagePtr& image, int x, int y, int frame, int rectX, int rectY,
                        int rectWidth, int rectHeight);
+// A new image (default flags) of the w x h rectangle at (x, y) of the
+// image's first frame, cut to the frame; null when nothing of it is left.
+// The source stays as it was.
+ImagePtr vqCopyImage(const ImagePtr& image, int x, int y, int w, int h);
 // Blocking fade of what the back buffer holds now: out to black, or in
 // from black, over the milliseconds, the channel's volume following; a key
 // or a click ends it early. Ends on the end state with solid blending,

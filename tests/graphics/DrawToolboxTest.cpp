@@ -209,6 +209,28 @@ TEST_F(DrawToolboxTest, PixelExactImageAgainstRectangle) {
     EXPECT_EQ(ccImageRectCollide(nullptr, 100, 200, 0, 100, 200, 10, 10), 0);
 }
 
+TEST_F(DrawToolboxTest, CopyOfPartOfAnImage) {
+    platform::Pixmap pixels(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) pixels.WritePixel(x, y, 0xFF000000u | static_cast<uint32_t>(10 * y + x));
+    const ImagePtr source = platform::Image::FromPixmap(pixels);
+    const ImagePtr copy = vqCopyImage(source, 1, 1, 2, 2);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, source);
+    EXPECT_EQ(copy->Width(), 2);
+    EXPECT_EQ(copy->Height(), 2);
+    EXPECT_EQ(copy->Frame(0).ReadPixel(0, 0) & 0xFF, 11u);
+    EXPECT_EQ(copy->Frame(0).ReadPixel(1, 1) & 0xFF, 22u);
+    EXPECT_EQ(source->Width(), 4) << "the source stays";
+    EXPECT_EQ(source->Frame(0).ReadPixel(1, 1) & 0xFF, 11u);
+
+    const ImagePtr edge = vqCopyImage(source, 3, 2, 5, 5);
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->Width(), 1) << "cut to the frame";
+    EXPECT_EQ(vqCopyImage(source, 4, 0, 2, 2), nullptr);
+    EXPECT_EQ(vqCopyImage(nullptr, 0, 0, 2, 2), nullptr);
+}
+
 // Moves on 100 ms at every reading, so a blocking fade takes a few passes;
 // given a pump, it presses a key once the time has come.
 class StepClock : public platform::Clock {
