@@ -19,6 +19,7 @@
 
 namespace {
 
+using gfxtest::SteppingClock;
 using gfxtest::VolumeChannel;
 using platform::DrawCall;
 
@@ -231,28 +232,6 @@ TEST_F(DrawToolboxTest, CopyOfPartOfAnImage) {
     EXPECT_EQ(vqCopyImage(nullptr, 0, 0, 2, 2), nullptr);
 }
 
-// Moves on 100 ms at every reading, so a blocking fade takes a few passes;
-// given a pump, it presses a key once the time has come.
-class StepClock : public platform::Clock {
-public:
-    explicit StepClock(platform::ScriptedEventPump* pump = nullptr, int keyAt = 0)
-        : pump_(pump), keyAt_(keyAt) {}
-    int Millisecs() override {
-        now_ += 100;
-        if (pump_ && now_ >= keyAt_) {
-            pump_->KeyPress(32);
-            pump_ = nullptr;
-        }
-        return now_;
-    }
-    void Delay(int ms) override { now_ += ms; }
-
-private:
-    int now_ = 0;
-    platform::ScriptedEventPump* pump_;
-    int keyAt_;
-};
-
 TEST_F(DrawToolboxTest, ScreenFadeEndsOnItsEndState) {
     struct Case {
         int out;
@@ -260,7 +239,7 @@ TEST_F(DrawToolboxTest, ScreenFadeEndsOnItsEndState) {
     };
     const Case cases[] = {{1, 0.0f}, {0, 1.0f}};
     for (const Case& c : cases) {
-        platform::Get().clock = std::make_unique<StepClock>();
+        platform::Get().clock = std::make_unique<SteppingClock>(100, nullptr, SteppingClock::None, 0);
         Game->SoundVolume = 50;
         Gfx().Clear();
         Gfx().SetBlend(blendLight);
@@ -280,7 +259,7 @@ TEST_F(DrawToolboxTest, ScreenFadeEndsOnItsEndState) {
 
 TEST_F(DrawToolboxTest, AKeyCutsTheScreenFadeShort) {
     auto* pump = static_cast<platform::ScriptedEventPump*>(platform::Get().pump.get());
-    platform::Get().clock = std::make_unique<StepClock>(pump, 500);
+    platform::Get().clock = std::make_unique<SteppingClock>(100, pump, SteppingClock::Key, 500);
     ccEnablePolledInput();
     Gfx().Clear();
     ccFadeScreen(100000, 1, nullptr);

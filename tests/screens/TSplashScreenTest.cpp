@@ -13,6 +13,7 @@
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
+#include "graphics/DrawingFixture.h"
 #include "platform/Audio.h"
 #include "platform/Events.h"
 #include "platform/Exceptions.h"
@@ -26,72 +27,37 @@ const std::string resources = ZM_RESOURCES_DIR;
 
 String Resource(const char* name) { return platform::FromUtf8(resources + "/data/" + name); }
 
-void SilentAlert(const String&, const String&) {}
+using gfxtest::SteppingClock;
 
-// Moves on 10 ms at every reading; given a time, it presses a key then.
-class StepClock : public platform::Clock {
-public:
-    StepClock(platform::ScriptedEventPump* pump, int keyAt) : pump_(pump), keyAt_(keyAt) {}
-    int Millisecs() override {
-        now_ += 10;
-        if (keyAt_ > 0 && now_ >= keyAt_) {
-            pump_->KeyPress(32);
-            keyAt_ = 0;
-        }
-        return now_;
-    }
-    void Delay(int ms) override { now_ += ms; }
-
-private:
-    int now_ = 0;
-    platform::ScriptedEventPump* pump_;
-    int keyAt_;
-};
-
-class TSplashScreenTest : public ::testing::Test {
+class TSplashScreenTest : public gfxtest::DrawingTest {
 protected:
     void SetUp() override {
-        auto services = platform::InstallHeadlessServices();
-        display_ = services.display;
-        pump_ = services.pump;
-        display_->Open(800, 600, 0, 60);
+        DrawingTest::SetUp();
         platform::InstallAudioDriver(std::make_unique<platform::SilentAudioDriver>());
-        savedGame_ = Game;
-        Game = std::make_shared<TGame>();
         Game->SoundVolume = 80;
-        ccGraphicalErrors = 0;
-        ccWriteErrors = 0;
-        platform::SetAlertHook(&SilentAlert);
-        platform::SetMaskColor(-1, -1, -1);
-        platform::AutoMidHandle(false);
     }
     void TearDown() override {
-        platform::SetAlertHook(nullptr);
         platform::InstallAudioDriver(nullptr);
-        ccGraphicalErrors = 1;
-        ccWriteErrors = 1;
-        Game = savedGame_;
+        DrawingTest::TearDown();
     }
-    void UseClock(int keyAt) { platform::Get().clock = std::make_unique<StepClock>(pump_, keyAt); }
-    std::vector<float> PictureAlphas() const {
+    // 10 ms a reading; a key at the given time when it is not 0.
+    void UseClock(int keyAt) {
+        auto* pump = static_cast<platform::ScriptedEventPump*>(platform::Get().pump.get());
+        platform::Get().clock = std::make_unique<SteppingClock>(
+            10, pump, keyAt > 0 ? SteppingClock::Key : SteppingClock::None, keyAt);
+    }
+    std::vector<float> PictureAlphas() {
         std::vector<float> alphas;
-        for (const auto& call : display_->renderer.Calls())
-            if (call.kind == platform::DrawCall::Image) alphas.push_back(call.state.alpha);
+        for (const auto& call : Calls(platform::DrawCall::Image)) alphas.push_back(call.state.alpha);
         return alphas;
     }
-    void ExpectLeftAsFound() const {
-        const auto& state = display_->renderer.State();
+    void ExpectLeftAsFound() {
+        const auto& state = Gfx().State();
         EXPECT_EQ(state.blend, platform::SOLIDBLEND);
         EXPECT_FLOAT_EQ(state.alpha, 1.0f);
         EXPECT_EQ(state.g, 255);
         EXPECT_EQ(ccPolledInputState, 0);
     }
-
-    platform::HeadlessDisplay* display_ = nullptr;
-    platform::ScriptedEventPump* pump_ = nullptr;
-
-private:
-    std::shared_ptr<TGame> savedGame_;
 };
 
 TEST_F(TSplashScreenTest, FadesInHoldsAndFadesOutWithTheSound) {
@@ -110,11 +76,7 @@ TEST_F(TSplashScreenTest, FadesInHoldsAndFadesOutWithTheSound) {
     EXPECT_FLOAT_EQ(*top, 1.0f);
     EXPECT_FLOAT_EQ(alphas.back(), 0.0f);
     EXPECT_LT(alphas.front(), 0.1f);
-    for (const auto& call : display_->renderer.Calls()) {
-        if (call.kind != platform::DrawCall::Image) continue;
-        EXPECT_FLOAT_EQ(call.x, (800 - 64) / 2) << "centred";
-        break;
-    }
+    EXPECT_FLOAT_EQ(Calls(platform::DrawCall::Image).at(0).x, (800 - 64) / 2) << "centred";
 
     auto* channel = dynamic_cast<platform::SilentChannel*>(splash.Channel.get());
     ASSERT_NE(channel, nullptr);
@@ -133,7 +95,7 @@ TEST_F(TSplashScreenTest, AKeySkipsItInEveryPhase) {
     const Case cases[] = {{"fade-in", 100}, {"hold", 350}, {"fade-out", 600}};
     for (const Case& c : cases) {
         UseClock(c.keyAt);
-        display_->renderer.Clear();
+        Gfx().Clear();
         TSplashScreen splash;
         splash.Init(Resource("graphics/die1.png"), Resource("sound/splash.wav"), 1, 0);
         splash.InitTimes(200, 300, 200);
