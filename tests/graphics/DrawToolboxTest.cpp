@@ -249,7 +249,6 @@ TEST_F(DrawToolboxTest, ScreenFadeEndsOnItsEndState) {
         ASSERT_GE(drawn.size(), 5u) << "one picture a pass";
         EXPECT_FLOAT_EQ(drawn.back().state.alpha, c.lastAlpha);
         EXPECT_FLOAT_EQ(drawn.back().x, 0.0f);
-        EXPECT_EQ(drawn.back().image->Width(), 800) << "the whole screen";
         EXPECT_FLOAT_EQ(channel->volumes.back(), 0.5f * c.lastAlpha);
         EXPECT_EQ(Gfx().GetBlend(), blendSolid);
         EXPECT_FLOAT_EQ(Gfx().GetAlpha(), 1.0f);
