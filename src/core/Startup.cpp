@@ -27,6 +27,7 @@
 #include "resources/Globals.h"
 #include "resources/LoadingLists.h"
 #include "resources/StringHelpers.h"
+#include "resources/TDateTime.h"
 #include "resources/TGameText.h"
 #include "resources/TIniFile.h"
 #include "resources/TPakFileManager.h"
@@ -63,6 +64,7 @@ String vqInstallationUrl() { return FileUrl(u"data/web/getting-started.html"); }
 String vqHomePageUrl() { return FileUrl(u"data/web/home.html"); }
 
 int PrepareProgram() {
+    TDateTime::FillNameTables();
     Keys.fill(0);
     KeyStates.fill(0);
     charQueue.fill(0);
