@@ -32,6 +32,9 @@ std::shared_ptr<platform::Image> ccLoadAnimBitmap(const String& path, int cellWi
 // and the items of a registered archive protocol ("protocol::name").
 std::unique_ptr<platform::Stream> ccLoadFile(const String& path);
 std::shared_ptr<platform::Sound> ccLoadSample(const String& path, int flags);
+// The same for a long track: Ogg Vorbis stays compressed and is decoded
+// while it plays; the same failure when it is missing or unusable.
+std::shared_ptr<platform::Sound> ccLoadStreamedSample(const String& path, int flags);
 // An image item of the resource archives (pakManager); a missing item is
 // "Error loading bitmap " plus the name, like a missing file.
 std::shared_ptr<platform::Image> ccLoadPakBitmap(const String& name, int flags);

@@ -74,10 +74,9 @@ int TIniFile::Save() {
 }
 
 int TIniFile::Load() {
-    auto bytes = platform::ReadWholeFile(platform::ToUtf8(FileName + u".ini"));
-    if (bytes) {
-        String text = platform::FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-        for (const String& fileLine : SplitSettingsLines(text)) {
+    std::vector<String> fileLines;
+    if (ccReadSettingsLines(FileName + u".ini", fileLines)) {
+        for (const String& fileLine : fileLines) {
             String name = ccUpper(ccIniFirstString(fileLine));
             String value = ccIniLastString(fileLine);
             for (TIniLine& entry : Lines)
@@ -88,6 +87,18 @@ int TIniFile::Load() {
 }
 
 String vqUseUtf8() { return u"utf8::"; }
+
+std::vector<String> ccSettingsLines(const std::vector<uint8_t>& bytes) {
+    return SplitSettingsLines(
+        platform::FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+}
+
+bool ccReadSettingsLines(const String& path, std::vector<String>& lines) {
+    auto bytes = platform::ReadWholeFile(platform::ToUtf8(path));
+    if (!bytes) return false;
+    lines = ccSettingsLines(*bytes);
+    return true;
+}
 
 bool ccReadByteLines(const String& path, std::vector<String>& lines) {
     auto bytes = platform::ReadWholeFile(platform::ToUtf8(path));

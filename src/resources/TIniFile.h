@@ -2,6 +2,7 @@
 // Settings files of NAME=value lines. A TIniFile never learns a key from
 // its file: its user fills it with every known key first, then loads it,
 // and the load writes the file back at once with exactly those keys.
+#include <cstdint>
 #include <vector>
 
 #include "platform/String.h"
@@ -52,6 +53,12 @@ int ccWriteIniNumber(platform::Stream& stream, const String& key, int number);
 int ccWriteIniString(platform::Stream& stream, const String& key, const String& value);
 String ccIniFirstString(const String& line);
 String ccIniLastString(const String& line);
+
+// The lines of settings text (UTF-8): LF and NUL end a line, every CR is
+// dropped, a last line without an end still counts.
+std::vector<String> ccSettingsLines(const std::vector<uint8_t>& bytes);
+// The lines of a settings file; false when it cannot be read.
+bool ccReadSettingsLines(const String& path, std::vector<String>& lines);
 
 // Lines of an 8-bit file as ccReadIniLine sees them; false when the file
 // cannot be read.

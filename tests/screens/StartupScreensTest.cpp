@@ -8,6 +8,7 @@
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "screens/MakerSplash.h"
 #include "screens/TSplashScreen.h"
 #include "widgets/QVLoadingScreen.h"
 #include "widgets/TExitScreen.h"

@@ -2,7 +2,8 @@
 // renderer), driven through the platform's event queue and the core's
 // event drain: a menu with one button hovered, the yes/no question over a
 // dimmed table, the name prompt with a typed name, the loading display, a
-// tutorial page and the options' sliders and check buttons. Screenshots go
+// tutorial page, the options' sliders and check buttons, and the ready-made
+// check buttons, message box and save-game prompt. Screenshots go
 // to the build folder's test-output for a person to look at.
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@
 #include "resources/Globals.h"
 #include "resources/TPakFileManager.h"
 #include "widgets/DialogFactories.h"
+#include "widgets/TDialogOK.h"
+#include "widgets/TLabel.h"
 #include "widgets/Globals.h"
 #include "widgets/QVLoadingScreen.h"
 #include "widgets/QVTutorial.h"
@@ -268,6 +271,50 @@ TEST_F(WidgetsWindow, TheOptionsSlidersAndCheckButtons) {
     ok->Draw(0.0f, 0.0f);
     const auto screen = Shoot("options");
     EXPECT_GT(MeanBrightness(screen, music->DotX + 4, 168, 8, 12), 300.0) << "the gold marker";
+}
+
+TEST_F(WidgetsWindow, ReadyMadeCheckButtonsAndAMessageBox) {
+    images->Load(u"input", String(), -1, 1);
+    auto checks = TMenu::Create(u"buttonMO", u"buttonclick", 0.0f, 0.0f, 10);
+    vqAddCheckButtonV2(*checks, 1, u"music");
+    vqAddCheckButtonV2(*checks, 0, u"sound");
+    vqAddCheckButtonV2(*checks, 1, u"speech");
+    checks->MakeRow(24);
+    checks->SetY(90.0f);
+    auto box = vqMakeDialogOK(u"Your game has been saved.");
+    auto sound = checks->FindButton(u"sound");
+    PointAt(static_cast<int>(sound->x) + sound->w / 2, static_cast<int>(sound->y) + sound->h / 2);
+    for (int i = 0; i < 3; ++i) Tick([&] { checks->Manage(0.0f, 0.0f); });
+    EXPECT_EQ(checks->MouseOverName, u"SOUND");
+    Background(u"playscreen.jpg");
+    checks->Draw(0.0f, 0.0f);
+    box->Draw();
+    const auto screen = Shoot("ready-made");
+    // The message box stands centred on its panel, its caption in white.
+    EXPECT_EQ(box->x, (800 - box->w) / 2);
+    int white = 0;
+    for (int x = box->x + 40; x < box->x + box->w - 40; ++x)
+        white += Brightness(screen.ReadPixel(x, static_cast<int>(box->Caption->Y) + 12)) > 700 ? 1 : 0;
+    EXPECT_GT(white, 10);
+    box->Close(1);
+}
+
+TEST_F(WidgetsWindow, TheSaveGamePromptNeverTakesASlash) {
+    images->Load(u"input", String(), -1, 1);
+    auto prompt = vqEnterSaveGameNamePrompt(1, u"Name your saved game:");
+    prompt->Start();
+    PointAt(560, 420);
+    for (char16_t c : std::u16string(u"my/game")) {
+        Post(platform::EVENT_KEYDOWN, c == u'/' ? 191 : c - u'a' + 65);
+        Post(platform::EVENT_KEYCHAR, c);
+    }
+    for (int i = 0; i < 10; ++i) Tick([&] { prompt->Manage(); });
+    EXPECT_EQ(prompt->TextInput->Text, u"mygame");
+    Background(u"titlescreen.jpg");
+    prompt->Draw();
+    Shoot("save-game-prompt");
+    prompt->Kill();
+    Game->BlockKeys = 0;
 }
 
 }  // namespace

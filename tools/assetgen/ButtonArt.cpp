@@ -101,6 +101,7 @@ struct CheckSpec {
 const CheckSpec kChecks[] = {
     {"fullscreen", "Full Screen"},
     {"showtutorial", "Show Tutorials"},
+    {"check", ""},  // the bare box that any check button may share
 };
 
 void SaveMenu(const AssetContext& context, const std::string& name, Canvas& canvas) {
@@ -182,15 +183,18 @@ void Tile(const AssetContext& context, const TileSpec& spec, bool hover, uint32_
     SaveMenu(context, std::string(spec.file) + (hover ? "mo" : ""), canvas);
 }
 
-// A walnut plate with a check box at the left; "...on" shows the tick.
+// A walnut plate with a check box at the left; "...on" shows the tick. A
+// check without a caption is a square plate with the box in its middle.
 void Check(const AssetContext& context, const CheckSpec& spec, bool on, bool hover) {
     using namespace palette;
-    constexpr int w = 270, h = 46;
+    const bool captioned = spec.caption[0] != '\0';
+    const int h = 46, w = captioned ? 270 : h;
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
     const Plate plate{kMargin, kMargin - 1, w - 2 * kMargin, h - 2 * kMargin};
     DrawButtonPlate(canvas, plate, Finish::Walnut, hover);
-    const double box = plate.h - 14, bx = plate.x + 10, by = plate.y + 7;
+    const double box = plate.h - 14, by = plate.y + 7;
+    const double bx = captioned ? plate.x + 10 : plate.x + (plate.w - box) / 2;
     RoundedRect(cr, bx, by, box, box, 4);
     cairo_pattern_t* well = cairo_pattern_create_linear(0, by, 0, by + box);
     cairo_pattern_add_color_stop_rgb(well, 0, 0.80, 0.76, 0.66);
@@ -216,9 +220,12 @@ void Check(const AssetContext& context, const CheckSpec& spec, bool on, bool hov
         cairo_set_source_rgb(cr, 0.10, 0.50, 0.24);
         cairo_stroke(cr);
     }
-    const double left = bx + box + 12, right = plate.x + plate.w - 12;
-    const double size = FitTextSize(cr, spec.caption, plate.h * 0.55, right - left);
-    DrawButtonCaption(canvas, spec.caption, size, (left + right) / 2, plate.y + plate.h / 2, Finish::Walnut, hover);
+    if (captioned) {
+        const double left = bx + box + 12, right = plate.x + plate.w - 12;
+        const double size = FitTextSize(cr, spec.caption, plate.h * 0.55, right - left);
+        DrawButtonCaption(canvas, spec.caption, size, (left + right) / 2, plate.y + plate.h / 2, Finish::Walnut,
+                          hover);
+    }
     SaveMenu(context, std::string(spec.file) + (on ? "on" : "") + (hover ? "mo" : ""), canvas);
 }
 
