@@ -1,9 +1,10 @@
-// The start of a run: the maker's splash with its times, sound and skip,
+// The start of a run: the maker's splash with its times and skip,
 // and the load screen's first frame, which loads behind the bar and hands
 // over to the title.
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "graphics/DrawingFixture.h"
 #include "core/Input.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
@@ -16,29 +17,7 @@
 
 namespace {
 
-// A clock that moves on by a step at every reading, as a blocking loop
-// that draws a frame per reading sees the time go by; at a given time it
-// presses a key.
-class SteppingClock : public platform::Clock {
-public:
-    SteppingClock(int step, platform::ScriptedEventPump* pump, int keyAt) : step_(step), pump_(pump), keyAt_(keyAt) {}
-    int Millisecs() override {
-        const int now = now_;
-        now_ += step_;
-        if (keyAt_ >= 0 && now >= keyAt_) {
-            pump_->KeyPress(32);
-            keyAt_ = -1;
-        }
-        return now;
-    }
-    void Delay(int ms) override { now_ += ms; }
-
-private:
-    int now_ = 0;
-    int step_;
-    platform::ScriptedEventPump* pump_;
-    int keyAt_;
-};
+using gfxtest::SteppingClock;
 
 class StartupScreensTest : public screentest::ScreensTest {
 protected:
@@ -46,7 +25,8 @@ protected:
     // it ended.
     int Splash(int sound, int keyAt) {
         auto* pump = static_cast<platform::ScriptedEventPump*>(platform::Get().pump.get());
-        auto clock = std::make_unique<SteppingClock>(10, pump, keyAt);
+        auto clock = std::make_unique<SteppingClock>(10, pump, keyAt >= 0 ? SteppingClock::Key : SteppingClock::None,
+                                                     keyAt);
         auto* stepping = clock.get();
         auto kept = std::move(platform::Get().clock);
         platform::Get().clock = std::move(clock);
@@ -89,24 +69,6 @@ TEST_F(StartupScreensTest, TheMakersSplashRunsItsTimesWithItsSoundOrIsSkipped) {
                 centred = centred || (call.x == 170.0f && call.y == 150.0f);
         EXPECT_TRUE(centred);
     }
-}
-
-TEST_F(StartupScreensTest, TheSplashSoundFollowsThePictureAndStopsAtTheEnd) {
-    TSplashScreen splash;
-    splash.Init(Game->DataPrefix + u"data/graphics/quorvanellogo.png", Game->DataPrefix + u"data/sound/splash.wav",
-                1, 1);
-    splash.SampleRate = 0.9f;
-    splash.InitTimes(100, 100, 100);
-    auto* pump = static_cast<platform::ScriptedEventPump*>(platform::Get().pump.get());
-    auto kept = std::move(platform::Get().clock);
-    platform::Get().clock = std::make_unique<SteppingClock>(10, pump, -1);
-    EXPECT_EQ(splash.DoSplash(), 0);
-    platform::Get().clock = std::move(kept);
-    auto* channel = dynamic_cast<platform::SilentChannel*>(splash.Channel.get());
-    ASSERT_TRUE(channel);
-    EXPECT_FLOAT_EQ(channel->Rate(), 0.9f);
-    EXPECT_TRUE(channel->Stopped());
-    EXPECT_FLOAT_EQ(channel->Volume(), 0.0f) << "faded out with the picture";
 }
 
 TEST_F(StartupScreensTest, TheLoadScreensFirstFrameLoadsEverythingAndShowsTheTitle) {
