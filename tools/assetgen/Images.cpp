@@ -86,7 +86,7 @@ void GeneralImages(AssetContext& context) {
     Panel(context, "computerplayingback", 240, 44, 12, PanelKind::Glass, 106);
     Panel(context, "usernameback", 160, 36, 10, PanelKind::Glass, 107);
     Panel(context, "continuedialog", 460, 200, 16, PanelKind::Wood, 108);
-    Panel(context, "textback", 620, 104, 14, PanelKind::Glass, 109);
+    Panel(context, "textback", 620, 100, 14, PanelKind::Glass, 109);
     Lettering(context, "music", "Music", 160, 48, 34, 0.0);
     Lettering(context, "sound", "Sound", 160, 48, 34, 0.0);
 }
