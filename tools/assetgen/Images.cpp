@@ -81,7 +81,8 @@ void GeneralImages(AssetContext& context) {
     Pointer(context);
     Lettering(context, "paused", "Paused", 420, 170, 104, 0.75);
     Panel(context, "endlevelback", 320, 180, 18, PanelKind::Glass, 104);
-    Panel(context, "manager", 480, 360, 18, PanelKind::Wood, 105);
+    // Wide enough for its row of four buttons with the gaps between them.
+    Panel(context, "manager", 600, 380, 18, PanelKind::Wood, 105);
     DimScreen(context);
     Panel(context, "computerplayingback", 240, 44, 12, PanelKind::Glass, 106);
     Panel(context, "usernameback", 160, 36, 10, PanelKind::Glass, 107);
