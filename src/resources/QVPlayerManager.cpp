@@ -24,39 +24,11 @@ std::shared_ptr<QVPlayerManager> QVPlayerManager::Create(const String& caption,
     return manager;
 }
 
+TProfile* QVPlayerManager::CurrentPlayer() const { return currentProfile.get(); }
+
 int QVPlayerManager::FillList() {
     TPlayerManager::FillList();
-    ListBox->ClearIndex();
-    if (currentProfile) {
-        const int row = ccListStringIndex(ListBox->Strings, currentProfile->Name);
-        if (row != -1) ListBox->SetIndex(row);
-    }
-    return 0;
-}
-
-int QVPlayerManager::OKClick() {
-    if (ListBox->Index == -1) return 0;
-    Game->ProfileName = ListBox->Value;
-    if (currentProfile) {
-        currentProfile->Name = Game->ProfileName;
-        currentProfile->Load();
-    }
-    Game->IniUpdate(1);
-    Close(1);
-    return 1;
-}
-
-int QVPlayerManager::CancelClick() {
-    // The current player's file was deleted meanwhile (or there never was
-    // one): the first listed player takes over.
-    if (currentProfile && ccListStringIndex(ListBox->Strings, currentProfile->Name) == -1) {
-        Game->ProfileName = ListBox->Strings.empty() ? String() : ListBox->Strings.front();
-        currentProfile->Name = Game->ProfileName;
-        currentProfile->Load();
-        Game->IniUpdate(1);
-    }
-    Close(1);
-    return 0;
+    return HighlightCurrentPlayer();
 }
 
 int QVPlayerManager::Manage() {

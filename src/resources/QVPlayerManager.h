@@ -1,9 +1,10 @@
 #pragma once
 // The game's player manager. It works on the game's own current profile
-// (currentProfile) instead of the framework's, selects it in the list, and
-// handles its child dialogs' results itself: a created player becomes
-// current and is selected, and the dialog stays open for the player to
-// accept; a confirmed delete removes the profile file and tells the hook.
+// (currentProfile) instead of the framework's, selects it whenever the list
+// is filled, and handles its child dialogs' results itself: a created
+// player becomes current and is selected, and the dialog stays open for the
+// player to accept; a confirmed delete removes the profile file and tells
+// the hook.
 #include "resources/TPlayerManager.h"
 
 class QVPlayerManager : public TPlayerManager {
@@ -18,7 +19,8 @@ public:
                                                    int width, int px, int py, int limit, const String& unused);
 
     int FillList() override;
-    int OKClick() override;
-    int CancelClick() override;
     int Manage() override;
+
+protected:
+    TProfile* CurrentPlayer() const override;
 };

@@ -92,14 +92,7 @@ int TPlayerManager::MenuCreate(int gap, const String& buttonPath) {
 
 int TPlayerManager::MenuPosition() {
     CalcAll();
-    if (MenuOX == 0 && MenuOY == 0) {
-        Menu->SetX(static_cast<float>(MenuGetCentredX()));
-        Menu->SetY(static_cast<float>(y + h - Menu->CalcHeight() - Border));
-    } else {
-        Menu->SetX(static_cast<float>(MenuOX));
-        Menu->SetY(static_cast<float>(MenuOY));
-    }
-    return Menu->ManageNoSound(0.0f, 0.0f);
+    return PlaceMenu();
 }
 
 // --- The list ---
@@ -111,10 +104,12 @@ int TPlayerManager::FillList() {
     return 0;
 }
 
+TProfile* TPlayerManager::CurrentPlayer() const { return Game->CurrentProfile.get(); }
+
 int TPlayerManager::HighlightCurrentPlayer() {
     ListBox->ClearIndex();
-    if (Game->CurrentProfile) {
-        const int row = ccListStringIndex(ListBox->Strings, Game->CurrentProfile->Name);
+    if (TProfile* current = CurrentPlayer()) {
+        const int row = ccListStringIndex(ListBox->Strings, current->Name);
         if (row != -1) ListBox->SetIndex(row);
     }
     return 0;
@@ -132,19 +127,22 @@ int TPlayerManager::DeleteProfile() {
     return 0;
 }
 
+int TPlayerManager::ShowMessage(const String& text) {
+    if (!ErrorDialogFunc) {
+        // Without the owner's message box, the blocking one of the system.
+        ccEnablePolledInput();
+        ccDialogOK(text, 400, 100);
+        ccDisablePolledInput();
+    } else {
+        DialogOK = ErrorDialogFunc(text);
+        if (DialogOK) DialogOK->ReenableEscapeKey = 0;
+    }
+    return 0;
+}
+
 int TPlayerManager::DeleteProfileCheck() {
     if (ListBox->Index == -1) return 0;
-    if (ListBox->Strings.size() == 1) {
-        if (!ErrorDialogFunc) {
-            ccEnablePolledInput();
-            ccDialogOK(MessageCannotDelete, 400, 100);
-            ccDisablePolledInput();
-        } else {
-            DialogOK = ErrorDialogFunc(MessageCannotDelete);
-            if (DialogOK) DialogOK->ReenableEscapeKey = 0;
-        }
-        return 0;
-    }
+    if (ListBox->Strings.size() == 1) return ShowMessage(MessageCannotDelete);
     if (DialogYesNoFunc) {
         DialogYesNo = DialogYesNoFunc(MessageConfirmDelete);
         if (DialogYesNo) DialogYesNo->ReenableEscapeKey = 0;
@@ -153,17 +151,7 @@ int TPlayerManager::DeleteProfileCheck() {
 }
 
 int TPlayerManager::CreateProfile() {
-    if (Limit > 0 && static_cast<int>(ListBox->Strings.size()) >= Limit) {
-        if (!ErrorDialogFunc) {
-            ccEnablePolledInput();
-            ccDialogOK(MessageCannotCreate, 400, 100);
-            ccDisablePolledInput();
-        } else {
-            DialogOK = ErrorDialogFunc(MessageCannotCreate);
-            if (DialogOK) DialogOK->ReenableEscapeKey = 0;
-        }
-        return 0;
-    }
+    if (Limit > 0 && static_cast<int>(ListBox->Strings.size()) >= Limit) return ShowMessage(MessageCannotCreate);
     if (!EnterNamePromptFunc) return 0;
     EnterName = EnterNamePromptFunc(1);
     if (!EnterName) return 0;
@@ -178,25 +166,29 @@ int TPlayerManager::CreateProfile() {
 
 // --- Choosing ---
 
+int TPlayerManager::Choose(const String& name) {
+    Game->ProfileName = name;
+    // The same profile object takes the other player's name and file.
+    if (TProfile* current = CurrentPlayer()) {
+        current->Name = name;
+        current->Load();
+    }
+    return Game->IniUpdate(1);
+}
+
 int TPlayerManager::OKClick() {
     if (ListBox->Index == -1) return 0;
-    Game->ProfileName = ListBox->Value;
-    if (Game->CurrentProfile) {
-        Game->CurrentProfile->Name = Game->ProfileName;
-        Game->CurrentProfile->Load();
-    }
-    Game->IniUpdate(1);
+    Choose(ListBox->Value);
     Close(1);
     return 1;
 }
 
 int TPlayerManager::CancelClick() {
-    if (Game->CurrentProfile && ccListStringIndex(ListBox->Strings, Game->CurrentProfile->Name) == -1) {
-        Game->ProfileName = ListBox->Strings.empty() ? String() : ListBox->Strings.front();
-        Game->CurrentProfile->Name = Game->ProfileName;
-        Game->CurrentProfile->Load();
-        Game->IniUpdate(1);
-    }
+    // The current player's file was deleted meanwhile (or there never was
+    // one): the first listed player takes over.
+    TProfile* current = CurrentPlayer();
+    if (current && ccListStringIndex(ListBox->Strings, current->Name) == -1)
+        Choose(ListBox->Strings.empty() ? String() : ListBox->Strings.front());
     Close(1);
     return 0;
 }

@@ -18,6 +18,7 @@ class TDialogTextInput;
 class TDialogYesNo;
 class TGameImage;
 class TListBox;
+class TProfile;
 
 class TPlayerManager : public TDialog {
 public:
@@ -88,6 +89,12 @@ public:
     virtual int ClickSound();
 
 protected:
+    // The profile the manager changes: the framework's Game->CurrentProfile.
+    virtual TProfile* CurrentPlayer() const;
+    // Makes the named player current and remembers the name.
+    int Choose(const String& name);
+    // A message in the owner's box, or in the system's when it has none.
+    int ShowMessage(const String& text);
     // Builds what Create builds, without the list's first selection.
     int Build(const String& caption, std::shared_ptr<platform::Image> background, int width, int limit,
               const String& buttonPath);

@@ -24,3 +24,20 @@ void vqCentredBackground(TScreen& screen, const String& name);
 void vqDrawCentredBackground(const TScreen& screen, float x, float y);
 // The information panel and its text under a hovered choice.
 void vqDrawInformation(const String& key, float textY);
+
+// The variant and opponents screens: the "playscreen" background, the
+// pulsing heading, two choices stacked from y 215 that grow under the
+// pointer and "back" at y 520; the pointer sparkles, the music left alone
+// by Escape, and the random generator seeded afresh.
+void vqLoadChoiceScreen(TScreen& screen, const String& heading, const String& first, const String& second,
+                        std::shared_ptr<TMenu>& mainMenu, std::shared_ptr<TMenu>& gameMenu);
+// What the pointer over a choice explains: the text key and its top.
+struct TChoiceNote {
+    const char16_t* choice;
+    const char16_t* key;
+    float textY;
+};
+// Their frame: background, heading, the note of the hovered choice, then
+// "back" and the choices.
+void vqDrawChoiceScreen(const TScreen& screen, float x, float y, TMenu& mainMenu, TMenu& gameMenu,
+                        const TChoiceNote& first, const TChoiceNote& second);

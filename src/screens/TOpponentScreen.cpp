@@ -6,10 +6,6 @@
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
-#include "graphics/TSprite.h"
-#include "platform/Clock.h"
-#include "platform/Platform.h"
-#include "platform/Random.h"
 #include "resources/Globals.h"
 #include "resources/PlayerNames.h"
 #include "resources/QVProfile.h"
@@ -31,21 +27,9 @@ TOpponentScreen::TOpponentScreen() : HumanNameListY(ScreenHeight2 - 116) {}
 TOpponentScreen::~TOpponentScreen() = default;
 
 int TOpponentScreen::Load() {
-    vqCentredBackground(*this, u"playscreen");
-    HeaderLoad(u"opponents", static_cast<float>(ScreenWidth) / 2.0f, 60.0f, 1);
-    MainMenu = vqScreenMenu(0);
-    GameMenu = vqScreenMenu(0);
+    vqLoadChoiceScreen(*this, u"opponents", u"opponent1", u"opponent2", MainMenu, GameMenu);
     HumanMenu = vqScreenMenu(0);
     ComputerMenu = vqScreenMenu(0);
-    GameMenu->MakeRow(30);
-    GameMenu->AddQuick(u"opponent1", String())->ScaleOnMOMax = 1.15f;
-    GameMenu->AddQuick(u"opponent2", String())->ScaleOnMOMax = 1.15f;
-    MainMenu->AddQuick(u"backtiny", u"back")->ScaleOnMOMax = 1.15f;
-    GameMenu->Gap = 30;
-    GameMenu->SetY(215.0f);
-    MainMenu->MakeRow(15);
-    MainMenu->SetY(520.0f);
-
     auto ok = HumanMenu->AddQuick(u"oktiny", String());
     auto cancel = HumanMenu->AddQuick(u"cancelsmall", String());
     HumanMenu->SetX(static_cast<float>(ScreenWidth2));
@@ -60,12 +44,8 @@ int TOpponentScreen::Load() {
     ComputerMenu->Centre();
     play->MoveTo(play->x, 440.0f);
 
-    vqPointerSparkles();
-    Game->FadeMusic = 0;
     showSelectOpponents = 0;
     DropNameDialog();
-    Header->SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
-    platform::SeedRnd(platform::GetClock().Millisecs());
     return 0;
 }
 

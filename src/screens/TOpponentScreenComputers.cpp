@@ -93,12 +93,8 @@ int TOpponentScreen::StartGameWithOpponents() {
 }
 
 int TOpponentScreen::Draw() {
-    vqDrawCentredBackground(*this, x, y);
-    Header->Draw();
-    if (GameMenu->MouseOver(u"opponent1") != 0) vqDrawInformation(u"Solitaire Information", 423.0f);
-    if (GameMenu->MouseOver(u"opponent2") != 0) vqDrawInformation(u"Opponents Information", 434.0f);
-    MainMenu->Draw(0.0f, 0.0f);
-    GameMenu->Draw(0.0f, 0.0f);
+    vqDrawChoiceScreen(*this, x, y, *MainMenu, *GameMenu, {u"opponent1", u"Solitaire Information", 423.0f},
+                       {u"opponent2", u"Opponents Information", 434.0f});
     if (showSelectOpponents != 0) {
         if (hasSelectedHumans == 0) {
             DrawSelectHumans();

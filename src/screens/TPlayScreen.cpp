@@ -3,10 +3,6 @@
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
-#include "graphics/TSprite.h"
-#include "platform/Clock.h"
-#include "platform/Platform.h"
-#include "platform/Random.h"
 #include "resources/Globals.h"
 #include "resources/QVProfile.h"
 #include "rules/TPlayer.h"
@@ -20,22 +16,7 @@
 TPlayScreen::~TPlayScreen() = default;
 
 int TPlayScreen::Load() {
-    vqCentredBackground(*this, u"playscreen");
-    HeaderLoad(u"playoptionsheader", static_cast<float>(ScreenWidth) / 2.0f, 60.0f, 1);
-    MainMenu = vqScreenMenu(0);
-    GameMenu = vqScreenMenu(0);
-    GameMenu->MakeRow(30);
-    GameMenu->AddQuick(u"modenormal", String())->ScaleOnMOMax = 1.15f;
-    GameMenu->AddQuick(u"modebrenno", String())->ScaleOnMOMax = 1.15f;
-    MainMenu->AddQuick(u"backtiny", u"back")->ScaleOnMOMax = 1.15f;
-    GameMenu->Gap = 30;
-    GameMenu->SetY(215.0f);
-    MainMenu->MakeRow(15);
-    MainMenu->SetY(520.0f);
-    vqPointerSparkles();
-    Game->FadeMusic = 0;
-    Header->SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
-    platform::SeedRnd(platform::GetClock().Millisecs());
+    vqLoadChoiceScreen(*this, u"playoptionsheader", u"modenormal", u"modebrenno", MainMenu, GameMenu);
     return 0;
 }
 
@@ -66,12 +47,8 @@ int TPlayScreen::Logic() {
 }
 
 int TPlayScreen::Draw() {
-    vqDrawCentredBackground(*this, x, y);
-    Header->Draw();
-    if (GameMenu->MouseOver(u"modenormal") != 0) vqDrawInformation(u"Yatzy Information", 423.0f);
-    if (GameMenu->MouseOver(u"modebrenno") != 0) vqDrawInformation(u"Brenno Yatzy Information", 423.0f);
-    MainMenu->Draw(0.0f, 0.0f);
-    GameMenu->Draw(0.0f, 0.0f);
+    vqDrawChoiceScreen(*this, x, y, *MainMenu, *GameMenu, {u"modenormal", u"Yatzy Information", 423.0f},
+                       {u"modebrenno", u"Brenno Yatzy Information", 423.0f});
     return 0;
 }
 

@@ -15,7 +15,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 out=$(cd "$out" && pwd)
 
-. "$(dirname "$0")/support/screens.bash"
+. "$(dirname "$0")/lib/screens.bash"
 
 start_game
 

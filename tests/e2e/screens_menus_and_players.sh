@@ -16,7 +16,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 out=$(cd "$out" && pwd)
 
-. "$(dirname "$0")/support/screens.bash"
+. "$(dirname "$0")/lib/screens.bash"
 
 known_player Anna 1
 known_player Bob 0

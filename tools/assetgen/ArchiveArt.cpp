@@ -72,6 +72,8 @@ void Spotlight(Canvas& canvas, double cx, double cy, double radius, double alpha
     cairo_pattern_destroy(light);
 }
 
+}  // namespace
+
 void LooseDie(Canvas& canvas, double cx, double cy, double size, double angle, int face) {
     Canvas die(static_cast<int>(size) + 8, static_cast<int>(size) + 8);
     DrawDieBody(die, 4, 4, size, face);
@@ -89,8 +91,6 @@ void LooseDie(Canvas& canvas, double cx, double cy, double size, double angle, i
     cairo_paint(cr);
     cairo_restore(cr);
 }
-
-}  // namespace
 
 std::vector<uint8_t> DrawTitleScreen() {
     Canvas canvas(kScreenW, kScreenH);

@@ -22,25 +22,6 @@ void SaveHeading(const AssetContext& context, const std::string& name, const std
 
 namespace {
 
-// A die of the logo, turned and with its own soft shadow.
-void TurnedDie(Canvas& canvas, double cx, double cy, double size, double angle, int face) {
-    Canvas die(static_cast<int>(size) + 8, static_cast<int>(size) + 8);
-    DrawDieBody(die, 4, 4, size, face);
-    SoftShape(canvas, [&](cairo_t* c) {
-        cairo_translate(c, cx, cy);
-        cairo_rotate(c, angle);
-        RoundedRect(c, -size / 2, -size / 2, size, size, size * 0.19);
-        cairo_fill(c);
-    }, size * 0.06, size * 0.10, size * 0.08, Rgb{0, 0, 0}, 0.55);
-    cairo_t* cr = canvas.cr();
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    cairo_set_source_surface(cr, die.Surface(), -size / 2 - 4, -size / 2 - 4);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
-
 // A gold rule that thins out towards its far end, with a diamond at the
 // end nearer the word it flanks.
 void Rule(Canvas& canvas, double x0, double x1, double y) {
@@ -77,9 +58,9 @@ void Logo(const AssetContext& context) {
     DrawLettering(canvas, "G O L D", 34, w / 2.0 + 24, 158, gold);
     Rule(canvas, w / 2.0 - 52, w / 2.0 - 190, 158);
     Rule(canvas, w / 2.0 + 100, w / 2.0 + 238, 158);
-    TurnedDie(canvas, 62, 62, 50, -0.42, 5);
-    TurnedDie(canvas, 40, 128, 42, 0.30, 3);
-    TurnedDie(canvas, 92, 150, 36, 0.85, 6);
+    LooseDie(canvas, 62, 62, 50, -0.42, 5);
+    LooseDie(canvas, 40, 128, 42, 0.30, 3);
+    LooseDie(canvas, 92, 150, 36, 0.85, 6);
     SaveGraphic(context, "logo", canvas);
 }
 

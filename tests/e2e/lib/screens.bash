@@ -1,7 +1,8 @@
-# The shared steps of the e2e runs through the screens: a scratch home with
-# a stand-in browser, the game started in its window, screenshots of the
-# game's 800 x 600, pixel tests and held clicks. Sourced by the scripts; it
-# expects $out to be set.
+# The shared steps of the e2e runs of the real program: a scratch home with
+# OpenAL's null output and a stand-in browser, the game started in its
+# window, screenshots of the game's 800 x 600, pixel tests and held clicks.
+# Sourced by a script that has set -euo pipefail, $stage and $out; it
+# defines $tmp, $data, $pid, $left and $top and the functions below.
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/home" "$tmp/bin"
@@ -9,8 +10,12 @@ export HOME="$tmp/home"
 export XDG_DATA_HOME="$tmp/home/.local/share"
 export LIBGL_ALWAYS_SOFTWARE=1
 export ALSOFT_DRIVERS=null
-# The first exit opens the getting-started page: a stand-in browser.
-printf '#!/bin/sh\nexit 0\n' > "$tmp/bin/xdg-open"
+# The first exit opens the getting-started page: a stand-in browser that
+# records what it was asked to open.
+cat > "$tmp/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$1" >> "$tmp/urls.txt"
+STUB
 chmod +x "$tmp/bin/xdg-open"
 export PATH="$tmp/bin:$PATH"
 data="$XDG_DATA_HOME/Quorvanel Games/Zellomar"
