@@ -107,7 +107,8 @@ int TOpponentScreen::Draw() {
 
 int TOpponentScreen::DrawSelectHumans() {
     const float top = static_cast<float>(HumanNameListY);
-    DrawCentred(imagesOppScreen, u"opponentsback1", static_cast<float>(ScreenWidth2), static_cast<float>(ScreenHeight2));
+    DrawCentred(imagesOppScreen, u"opponentsback1", static_cast<float>(ScreenWidth2),
+                static_cast<float>(ScreenHeight2));
     if (userNames.empty()) {
         vqDrawMultiLineTextBitmapFont(ccGameText(u"Opponents Message 1"), static_cast<float>(ScreenWidth2),
                                       static_cast<float>(ScreenHeight2 - 50), BitMapFont20, 0, 0, 1, 1, 0);

@@ -9,7 +9,6 @@
 #include "core/TMousePointer.h"
 #include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
-#include "graphics/ParticleEffects.h"
 #include "graphics/TAnimation.h"
 #include "graphics/TColor.h"
 #include "graphics/TGameImage.h"
@@ -36,7 +35,6 @@
 #include "widgets/Globals.h"
 #include "widgets/QVLoadingScreen.h"
 #include "widgets/TDialogTextInput.h"
-#include "widgets/TDialogYesNo.h"
 #include "widgets/TExitScreen.h"
 #include "widgets/TListBox.h"
 #include "widgets/TMenu.h"
@@ -72,7 +70,8 @@ int TTitleScreen::Load() {
     Menu->AddNew(u"Exit", u"exitMO", String(), 0, 0, 1);
     auto changePlayer = Menu->AddQuick(u"changeplayer", String());
     Menu->Centre();
-    for (const char16_t* name : {u"play", u"options", u"highscore", u"exit"}) Menu->FindButton(name)->ScaleOnMOMax = 1.15f;
+    for (const char16_t* name : {u"play", u"options", u"highscore", u"exit"})
+        Menu->FindButton(name)->ScaleOnMOMax = 1.15f;
     Menu->CalcTop();
     Menu->SetY(Menu->y + 90.0f);
     changePlayer->MoveTo(static_cast<float>(400 - changePlayer->w / 2), 560.0f);
@@ -279,7 +278,7 @@ int TTitleScreen::Draw() {
 
 int TTitleScreen::DrawWelcome() {
     if (!currentProfile) return 0;
-    vqDrawMultiLineText(ccGameText(u"Welcome Message") + currentProfile->Name + u"!", -1.0f, 535.0f, FontCalibri20, 1, 1,
-                        1, 0);
+    const String welcome = ccGameText(u"Welcome Message") + currentProfile->Name + u"!";
+    vqDrawMultiLineText(welcome, -1.0f, 535.0f, FontCalibri20, 1, 1, 1, 0);
     return 0;
 }
