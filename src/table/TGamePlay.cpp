@@ -90,6 +90,7 @@ int TGamePlay::Init() {
     // Nothing a computer player decided in an abandoned game carries over.
     computerAInormal->ResetForNewGame();
     computerAIBrenno->ResetForNewGame();
+    throwGlow = QVGlow::Create(0.3f, 0.3f, 0.0f, 360.0f, 0);
     for (int seat = 0; seat < std::clamp(numPlayers, 0, numSeats); ++seat)
         if (players[seat]) players[seat]->extraThrows = 0;
     // Building the table took time that must not come back as a burst of
@@ -108,18 +109,6 @@ int TGamePlay::AllowThrow() const {
                    scorecard->isEnteringScore == 0 && cannotThrow == 0 && IsDieInFlight() == 0
                ? 1
                : 0;
-}
-
-int TGamePlay::DrawDice() const {
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < NumDiceInPlay(); ++i) {
-            const auto& die = dice[i];
-            if (!die) continue;
-            const bool flying = die->state == TDie::stateFlyToHeld;
-            if (flying == (pass == 1)) die->Draw();
-        }
-    }
-    return 0;
 }
 
 int TGamePlay::GetFreeHoldPosition() const {

@@ -77,6 +77,12 @@ protected:
                                      u"scorecardbrennooverlayedge"})
             imagesScorecard->Load(name, u"", -1, 0);
         imagesScorecard->Load(u"highlightcell", u"", -1, 1);
+        // The table chooses a background as a game starts; none is drawn here.
+        for (int n = 1; n <= 4; ++n) {
+            const String background = u"GAMESCREEN" + ccIntToString(n);
+            auto picture = platform::Image::FromPixmap(platform::Pixmap(8, 8, 0xFF204020u));
+            (*images)[background] = TGameImage::CreateFromImage(picture, background, 1);
+        }
 
         savedFont_ = BitMapFont20;
         BitMapFont20 = TBitmapFont::Create(platform::FromUtf8(resources + "/data/resources/font20"), -1, 1, 0, u".png");
@@ -93,6 +99,7 @@ protected:
         for (auto& player : gameplay.players) *player = TPlayer{};
         for (const auto& bank : {imagesDice, imagesGameplay, imagesScorecard}) bank->clear();
         images->erase(u"USERNAMEBACK");
+        for (int n = 1; n <= 4; ++n) images->erase(u"GAMESCREEN" + ccIntToString(n));
         BitMapFont20 = savedFont_;
         GameText = savedText_;
         currentProfile = savedProfile_;

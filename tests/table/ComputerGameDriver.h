@@ -55,6 +55,11 @@ public:
             auto picture = platform::Image::FromPixmap(platform::Pixmap(64, 64, 0xFFFFFFFFu));
             (*imagesDice)[name] = TGameImage::CreateFromImage(picture, name, 1);
         }
+        for (char16_t n = u'1'; n <= u'4'; ++n) {
+            const String name = String(u"GAMESCREEN") + n;
+            auto picture = platform::Image::FromPixmap(platform::Pixmap(8, 8, 0xFF204020u));
+            (*images)[name] = TGameImage::CreateFromImage(picture, name, 1);
+        }
         states.ClearAll();
     }
     ~HeadlessTable() {
@@ -63,6 +68,7 @@ public:
         gameplay.bonusMessageStage = 0;
         for (auto& player : gameplay.players) *player = TPlayer{};
         imagesDice->clear();
+        images->clear();
         currentProfile = savedProfile_;
         HighscoreListNormal = savedNormalList_;
         HighscoreListBrenno = savedBrennoList_;

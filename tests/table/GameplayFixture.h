@@ -60,6 +60,9 @@ protected:
         platform::SeedRnd(12345);
         for (int face = 1; face <= 6; ++face) AddPicture(*imagesDice, u"DIE" + Digit(face), 64, 64);
         AddPicture(*imagesGameplay, u"THROW1", 136, 64);
+        // The four table backgrounds and the spark of the victory bursts.
+        for (int n = 1; n <= 4; ++n) AddPicture(*images, u"GAMESCREEN" + Digit(n), 800, 600);
+        AddPicture(*images, u"PARTICLE2", 16, 16);
         states.ClearAll();
     }
 
@@ -74,6 +77,8 @@ protected:
         for (auto& player : gameplay.players) *player = TPlayer{};
         imagesDice->clear();
         imagesGameplay->clear();
+        images->clear();
+        VictoryParticles.reset();
         Keys.fill(0);
         currentProfile = savedProfile_;
         HighscoreListNormal = savedNormalList_;

@@ -72,6 +72,12 @@ protected:
         for (int face = 1; face <= 6; ++face) imagesDice->Load(u"die" + ccIntToString(face), u"", -1, 1);
         for (const char16_t* name : {u"throw1", u"throw2", u"throw3", u"table"})
             imagesGameplay->Load(name, u"", -1, 1);
+        // The table's own backgrounds are not drawn here; plain ones stand in.
+        for (int n = 1; n <= 4; ++n) {
+            const String name = u"GAMESCREEN" + ccIntToString(n);
+            auto picture = platform::Image::FromPixmap(platform::Pixmap(8, 8, 0xFF204020u));
+            (*images)[name] = TGameImage::CreateFromImage(picture, name, 1);
+        }
         imagesScorecard->Load(u"scorecard1", u"", -1, 0);
         imagesScorecard->Load(u"scorecardbrenno1", u"", -1, 0);
         font_ = TBitmapFont::Create(platform::FromUtf8(resources + "/data/resources/font16"), -1, 1, 0, u".png");
@@ -83,6 +89,7 @@ protected:
         imagesDice->clear();
         imagesGameplay->clear();
         imagesScorecard->clear();
+        images->clear();
         zmouse = savedMouse_;
         Game = savedGame_;
         platform::SetAlertHook(nullptr);
