@@ -108,6 +108,11 @@ public:
     // Dice in play that are held or flying to or from a hold slot.
     int GetNumHeldDice() const;
 
+    // Game over: the seat in place row (0 first) and the text of that row,
+    // its place number (shared by equal scores) and the seat's name.
+    int RankedSeat(int row) const;
+    String RankingText(int row) const;
+
     // The dice that take part, numDice kept inside the table's six.
     int NumDiceInPlay() const;
     // 1 while a die in play is in its throw or flying to or from a hold slot.

@@ -75,21 +75,23 @@ int TGamePlay::DrawStartGame() const {
     return 0;
 }
 
+int TGamePlay::RankedSeat(int row) const {
+    const std::array<int, numSeats> placed = {p1, p2, p3, p4};
+    return std::clamp(placed[static_cast<std::size_t>(std::clamp(row, 0, numSeats - 1))], 0, numSeats - 1);
+}
+
+String TGamePlay::RankingText(int row) const {
+    // Equal scores share a place: the number grows only below a lower score.
+    int place = 1;
+    for (int above = 1; above <= row; ++above)
+        if (players[RankedSeat(above)]->score < players[RankedSeat(above - 1)]->score) ++place;
+    return ccIntToString(place) + u". " + players[RankedSeat(row)]->name;
+}
+
 int TGamePlay::DrawRanking(int dropping) const {
     if (const auto dim = images->Find(u"dimscreen")) dim->Draw(0.0f, 0.0f);
     const int rows = std::clamp(numPlayers, 0, numSeats);
-    const std::array<int, numSeats> placed = {p1, p2, p3, p4};
-    auto seatOf = [&placed](int row) { return std::clamp(placed[row], 0, numSeats - 1); };
-    auto scoreOf = [&](int row) { return players[seatOf(row)]->score; };
-
-    // Equal scores share a place: the number grows only below a lower score.
-    std::array<String, numSeats> texts;
-    int place = 1;
-    for (int row = 0; row < rows; ++row) {
-        if (row > 0 && scoreOf(row) < scoreOf(row - 1)) ++place;
-        texts[row] = ccIntToString(place) + u". " + players[seatOf(row)]->name;
-    }
-
+    auto scoreOf = [this](int row) { return players[RankedSeat(row)]->score; };
     const int anchor = ScreenHeight2 + LiftFor(rankingLift, numPlayers);
     const float ratio = dropping != 0 ? generalCounter.GetRatio() : 0.0f;
     // The winner's row falls from much higher and so comes into view last,
@@ -100,7 +102,7 @@ int TGamePlay::DrawRanking(int dropping) const {
         const int line = (row == 0 ? winner : lower) - rowPitch * (numSeats - 1 - row);
         const bool first = row == 0 || scoreOf(row) == scoreOf(0);
         DrawNameRow(first ? u"namebackground1st" : u"namebackground", rankingPanelX, static_cast<float>(line),
-                    texts[row], 0);
+                    RankingText(row), 0);
     }
     return 0;
 }

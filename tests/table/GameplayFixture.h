@@ -8,7 +8,13 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "audio/Globals.h"
+#include "audio/TGameSound.h"
+#include "audio/TSoundBank.h"
+#include "platform/Audio.h"
 
 #include "core/Globals.h"
 #include "core/QVMouse.h"
@@ -29,6 +35,18 @@
 #include "table/TGamePlay.h"
 #include "table/TState.h"
 
+// The application object, keeping the names of the effects it is asked to
+// play instead of playing them.
+class SoundRecordingGame : public TGame {
+public:
+    int GameSoundPlay(std::shared_ptr<platform::Channel>&, const std::shared_ptr<TGameSound>& sound,
+                      float) override {
+        if (sound) played.push_back(platform::ToUtf8(sound->name));
+        return 0;
+    }
+    std::vector<std::string> played;
+};
+
 class GameplayTest : public ::testing::Test {
 protected:
     // Ticks of the opening before the first turn: 1000 + 1600 + 1300 ms.
@@ -40,11 +58,24 @@ protected:
     static constexpr int entryTicks = 140;
 
     void SetUp() override {
-        auto services = platform::InstallHeadlessServices();
+        // A clock well past start-up, as the real one is when a game runs.
+        auto services = platform::InstallHeadlessServices(100000);
         services.display->Open(800, 600, 0, 60);
+        clock_ = services.clock;
+        LastVictoryParticle = 0;
         savedGame_ = Game;
-        Game = std::make_shared<TGame>();
+        platform::InstallAudioDriver(std::make_unique<platform::SilentAudioDriver>());
+        recorder_ = std::make_shared<SoundRecordingGame>();
+        Game = recorder_;
         Game->CurrentSpeed = 1.0f;
+        Game->ChannelsCreate(4);
+        // The bank's effects by name, without sound data.
+        for (const char16_t* effect : {u"CAST", u"HOLD", u"UNHOLD", u"PLACED", u"BUTTONCLICK", u"BUTTONMO",
+                                       u"APPLAUSE", u"APPLAUSE2", u"STARTGAME", u"BONUS"}) {
+            auto named = std::make_shared<TGameSound>();
+            named->name = effect;
+            (*sounds)[effect] = named;
+        }
         Delta = 1.0f;
         savedMouse_ = zmouse;
         zmouse = std::make_shared<QVMouse>();
@@ -78,6 +109,7 @@ protected:
         imagesDice->clear();
         imagesGameplay->clear();
         images->clear();
+        sounds->clear();
         VictoryParticles.reset();
         Keys.fill(0);
         currentProfile = savedProfile_;
@@ -86,6 +118,13 @@ protected:
         zmouse = savedMouse_;
         Game = savedGame_;
         Delta = 1.0f;
+    }
+
+    // The effects played since the last call, by name, upper-cased.
+    std::vector<std::string> TakePlayed() {
+        std::vector<std::string> played;
+        played.swap(recorder_->played);
+        return played;
     }
 
     static String Digit(int n) { return String(1, static_cast<char16_t>(u'0' + n)); }
@@ -110,7 +149,9 @@ protected:
         ASSERT_EQ(gameplay.state, TGamePlay::stateWaitForPlayer);
     }
 
+    // One tick of the table; the millisecond clock moves on with it.
     static void Tick() {
+        clock_->Advance(5);
         gameplay.Logic();
         // A press counts in the tick it happens only.
         zmouse->MBL = 0;
@@ -210,7 +251,10 @@ protected:
         ASSERT_TRUE(TickUntil([] { return gameplay.scorecard->isEnteringScore == 0; }));
     }
 
+    static inline platform::ManualClock* clock_ = nullptr;
+
 private:
+    std::shared_ptr<SoundRecordingGame> recorder_;
     std::shared_ptr<TGame> savedGame_;
     std::shared_ptr<QVMouse> savedMouse_;
     std::shared_ptr<QVProfile> savedProfile_;
