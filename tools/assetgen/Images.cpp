@@ -83,7 +83,8 @@ void GeneralImages(AssetContext& context) {
     Panel(context, "endlevelback", 320, 180, 18, PanelKind::Glass, 104);
     Panel(context, "manager", 480, 360, 18, PanelKind::Wood, 105);
     DimScreen(context);
-    Panel(context, "computerplayingback", 240, 44, 12, PanelKind::Glass, 106);
+    // Narrow enough to stand clear of the current-player panel at x 513.
+    Panel(context, "computerplayingback", 204, 44, 12, PanelKind::Glass, 106);
     Panel(context, "usernameback", 160, 36, 10, PanelKind::Glass, 107);
     Panel(context, "continuedialog", 460, 200, 16, PanelKind::Wood, 108);
     Panel(context, "textback", 620, 104, 14, PanelKind::Glass, 109);
