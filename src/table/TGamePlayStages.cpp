@@ -32,6 +32,12 @@ void Restart(TAnimation& timer, int milliseconds) {
     timer.Start();
 }
 
+// One tick of a timed stage; true once its timer has run out.
+bool StageOver(TAnimation& timer) {
+    timer.Manage();
+    return timer.GetRatio() == 0.0f;
+}
+
 }  // namespace
 
 int TGamePlay::IsTableLogicStopped() const { return gameGUI && gameGUI->DoNotProcessLogic() != 0 ? 1 : 0; }
@@ -52,26 +58,21 @@ int TGamePlay::PlayerPressedOKInput() {
 }
 
 int TGamePlay::LogicStartShowUsers() {
-    generalCounter.Manage();
-    if (generalCounter.GetRatio() == 0.0f) {
-        state = stateShowUsers;
-        Restart(generalCounter, showUsersLength);
-    }
+    if (!StageOver(generalCounter)) return 0;
+    state = stateShowUsers;
+    Restart(generalCounter, showUsersLength);
     return 0;
 }
 
 int TGamePlay::LogicShowUsers() {
-    generalCounter.Manage();
-    if (generalCounter.GetRatio() == 0.0f) {
-        state = stateStartGame;
-        Restart(generalCounter, startGameLength);
-    }
+    if (!StageOver(generalCounter)) return 0;
+    state = stateStartGame;
+    Restart(generalCounter, startGameLength);
     return 0;
 }
 
 int TGamePlay::LogicStartGame() {
-    generalCounter.Manage();
-    if (generalCounter.GetRatio() != 0.0f) return 0;
+    if (!StageOver(generalCounter)) return 0;
     vqPlayTableSound(u"startgame");
     state = stateWaitForPlayer;
     if (numPlayers > 1) {
@@ -149,8 +150,7 @@ int TGamePlay::DoHighscoreCheck() {
 }
 
 int TGamePlay::LogicStartGameOver() {
-    generalCounter.Manage();
-    if (generalCounter.GetRatio() != 0.0f) return 0;
+    if (!StageOver(generalCounter)) return 0;
     state = stateShowGameFinishedMessage;
     if (gameGUI)
         gameGUI->InitFinishState();

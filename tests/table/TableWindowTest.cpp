@@ -33,13 +33,12 @@
 #include "table/TGameGUI.h"
 #include "table/TGamePlay.h"
 #include "table/TState.h"
+#include "table/TableWindowFixture.h"
 
 namespace {
 
 const std::string resources = ZM_RESOURCES_DIR;
 const std::string output = ZM_TEST_OUTPUT;
-
-void SilentAlert(const String&, const String&) {}
 
 std::shared_ptr<TBitmapFont> BitmapFont(const char* name) {
     return TBitmapFont::Create(platform::FromUtf8(resources + "/data/resources/" + name), -1, 1, 0, u".png");
@@ -55,29 +54,13 @@ int Brightest(const platform::Pixmap& screen, int left, int top, int w, int h) {
     return best;
 }
 
-class TableWindow : public ::testing::TestWithParam<int> {
+class TableWindow : public TableWindowFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(platform::InstallRealServices());
-        ASSERT_TRUE(platform::GetDisplay().Open(800, 600, 0, 60));
-        gfx_ = &platform::GetDisplay().GetRenderer();
-        ccGraphicalErrors = 0;
-        ccWriteErrors = 0;
-        platform::SetAlertHook(&SilentAlert);
-        platform::SetMaskColor(250, 95, 225);
-        platform::AutoMidHandle(true);
-        savedGame_ = Game;
-        Game = std::make_shared<TGame>();
-        Game->CurrentSpeed = 1.0f;
+        TableWindowFixture::SetUp();
         Game->DataPrefix = platform::FromUtf8(resources + "/");
         Game->SetDefaultPaths();
-        Delta = 1.0f;
-        savedMouse_ = zmouse;
-        zmouse = std::make_shared<QVMouse>();
-        ShowTutorial1 = ShowTutorial2 = ShowTutorial3 = ShowTutorial4 = ShowTutorial5 = 0;
         CurrentBackground = 0;
-        HighscoreListNormal.reset();
-        HighscoreListBrenno.reset();
         platform::SeedRnd(77);
 
         pakManager = TPakFileManager::Create(Game->DataPrefix + u"data/resources/", u".pak");
@@ -104,10 +87,7 @@ protected:
         BitMapFont45.reset();
         GameText.reset();
         pakManager.reset();
-        zmouse = savedMouse_;
-        Game = savedGame_;
-        platform::SetAlertHook(nullptr);
-        platform::GetDisplay().Close();
+        TableWindowFixture::TearDown();
     }
 
     static void Tick() {
@@ -161,11 +141,6 @@ protected:
         return screen;
     }
 
-    platform::Renderer* gfx_ = nullptr;
-
-private:
-    std::shared_ptr<TGame> savedGame_;
-    std::shared_ptr<QVMouse> savedMouse_;
 };
 
 TEST_P(TableWindow, TheTableShowsEachMomentOfAGame) {

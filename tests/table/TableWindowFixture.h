@@ -1,0 +1,79 @@
+#pragma once
+// The real window for tests that draw the table (under xvfb-run with Mesa's
+// software renderer): the display open at 800 x 600 with the start-up's
+// mask colour and centred handles, fatal errors raised instead of shown,
+// alerts silent, the application object at normal speed, a click tracker
+// the test moves, no tutorials, no profile and no high-score lists to
+// write. The variant is the test's parameter. Restores what it replaced.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/Globals.h"
+#include "core/QVMouse.h"
+#include "core/TGame.h"
+#include "graphics/TGameImage.h"
+#include "graphics/TImageBank.h"
+#include "platform/Image.h"
+#include "platform/Pixmap.h"
+#include "platform/Platform.h"
+#include "platform/System.h"
+#include "resources/ConfigIni.h"
+#include "resources/Globals.h"
+#include "resources/StringHelpers.h"
+#include "table/TGamePlay.h"
+
+class TableWindowFixture : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform::InstallRealServices());
+        ASSERT_TRUE(platform::GetDisplay().Open(800, 600, 0, 60));
+        gfx_ = &platform::GetDisplay().GetRenderer();
+        ccGraphicalErrors = 0;
+        ccWriteErrors = 0;
+        platform::SetAlertHook(&SilentAlert);
+        platform::SetMaskColor(250, 95, 225);
+        platform::AutoMidHandle(true);
+        savedGame_ = Game;
+        Game = std::make_shared<TGame>();
+        Game->CurrentSpeed = 1.0f;
+        Delta = 1.0f;
+        savedMouse_ = zmouse;
+        zmouse = std::make_shared<QVMouse>();
+        ShowTutorial1 = ShowTutorial2 = ShowTutorial3 = ShowTutorial4 = ShowTutorial5 = 0;
+        savedProfile_ = currentProfile;
+        currentProfile.reset();
+        HighscoreListNormal.reset();
+        HighscoreListBrenno.reset();
+    }
+    void TearDown() override {
+        currentProfile = savedProfile_;
+        zmouse = savedMouse_;
+        Game = savedGame_;
+        platform::SetAlertHook(nullptr);
+        platform::GetDisplay().Close();
+    }
+
+    // Plain pictures for the four table backgrounds, for tests that do not
+    // draw them: a game cannot start without them.
+    static void AddPlainBackgrounds() {
+        for (int n = 1; n <= 4; ++n) {
+            const String name = u"GAMESCREEN" + ccIntToString(n);
+            auto picture = platform::Image::FromPixmap(platform::Pixmap(8, 8, 0xFF204020u));
+            (*images)[name] = TGameImage::CreateFromImage(picture, name, 1);
+        }
+    }
+    static void RemovePlainBackgrounds() {
+        for (int n = 1; n <= 4; ++n) images->erase(u"GAMESCREEN" + ccIntToString(n));
+    }
+
+    platform::Renderer* gfx_ = nullptr;
+
+private:
+    static void SilentAlert(const String&, const String&) {}
+
+    std::shared_ptr<TGame> savedGame_;
+    std::shared_ptr<QVMouse> savedMouse_;
+    std::shared_ptr<QVProfile> savedProfile_;
+};
