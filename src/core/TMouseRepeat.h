@@ -1,7 +1,8 @@
 #pragma once
 // Auto-repeat of a held pointer button, for buttons that act again and
 // again while held: 1 on the tick of the press, 2 after the initial delay
-// and then once per repeat delay, 0 in between and after release.
+// and then once per repeat delay of logic time, 0 in between and after
+// release.
 #include <memory>
 
 class TMouseRepeat {
@@ -11,7 +12,7 @@ public:
     int InitialDelayLength = 0;      // milliseconds before the first repeat
     float InitialDelayCounter = 0.0f;  // ticks left
     int DelayLength = 0;             // milliseconds between repeats
-    int DelayCounter = 0;            // whole ticks left
+    float DelayCounter = 0.0f;       // ticks left
     int LastState = 0;               // the button was held at the previous call
 
     virtual int ClearDelays();

@@ -77,6 +77,19 @@ std::shared_ptr<Image> Image::AnimFromPixmap(const Pixmap& pixmap, int cellW, in
     return image;
 }
 
+std::shared_ptr<Image> Image::Copy() const {
+    auto copy = std::make_shared<Image>();
+    copy->width_ = width_;
+    copy->height_ = height_;
+    copy->flags_ = flags_;
+    copy->handleX_ = handleX_;
+    copy->handleY_ = handleY_;
+    copy->frames_ = frames_;
+    copy->driverData_.resize(frames_.size());
+    copy->generation_.assign(frames_.size(), 0);
+    return copy;
+}
+
 Pixmap& Image::LockFrame(int index) {
     Pixmap& frame = frames_.at(index);
     ++generation_[index];

@@ -30,6 +30,9 @@ public:
     // A picture the drawing layer makes for itself (glyphs): neither the
     // mask colour nor automatic mid-handles apply; the handle is (0, 0).
     static std::shared_ptr<Image> FromPixmapRaw(const Pixmap& pixmap, int flags);
+    // A new image with copies of every frame, the same flags and handle, and
+    // drawing data of its own (changing one never shows in the other).
+    std::shared_ptr<Image> Copy() const;
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -1,6 +1,7 @@
 #pragma once
-// The marker screen whose choice as destination ends the program. It has
-// no behaviour of its own.
+// The empty screen whose choice as destination ends the program: when a
+// fade-out ends with it, the core makes it current without starting it and
+// the next tick leaves.
 #include "core/TScreen.h"
 
 class TExitScreen : public TScreen {};

@@ -1,10 +1,17 @@
 #pragma once
-// The framework's own loading screen, held by the application object.
-// Kept to an empty bar for now; the loading display's own issue completes it.
-#include "core/TScreen.h"
+// The framework's own loading screen (Game->LoadingScreen), with two more
+// options than the game's loading display: Escape may continue it like a
+// click, and leaving may fade the music. The game never shows it;
+// TGame::MoveBar advances it.
+#include "widgets/TLoadingScreenBase.h"
 
-class TLoadingScreen : public TScreen {
+class TLoadingScreen : public TLoadingScreenBase {
 public:
-    virtual int Progress() { return 0; }
-    int Draw() override { return 0; }
+    int EscapeCloses = 1;  // 0: Escape continues the screen like a click
+    int FadeMusic = 0;     // 1: leaving fades the music too
+
+    int Start() override;
+    int Logic() override;
+    // Background and caption are always loaded, so both must name files.
+    int SpecialLoad(const String& background, const String& bar, const String& caption) override;
 };

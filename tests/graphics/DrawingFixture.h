@@ -15,7 +15,9 @@
 #include "graphics/Globals.h"
 #include "graphics/TBitmapFont.h"
 #include "platform/Exceptions.h"
+#include "platform/Files.h"
 #include "platform/Image.h"
+#include "platform/ImageFont.h"
 #include "platform/Platform.h"
 #include "platform/Stream.h"
 #include "platform/System.h"
@@ -87,6 +89,13 @@ private:
     int savedWrite_ = 0;
     std::string scratch_;
 };
+
+// The image font the text tests draw with (Carlito, metric-compatible with
+// the game's face); null when the font package is missing.
+inline std::shared_ptr<platform::ImageFont> Carlito(int size) {
+    auto bytes = platform::ReadWholeFile("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf");
+    return bytes ? platform::ImageFont::Load(*bytes, size) : nullptr;
+}
 
 inline std::unique_ptr<platform::MemoryStream> StreamOf(const std::string& text) {
     return std::make_unique<platform::MemoryStream>(std::vector<uint8_t>(text.begin(), text.end()));

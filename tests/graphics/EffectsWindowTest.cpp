@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "WindowFixture.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
@@ -65,14 +66,11 @@ platform::Pixmap Enlarged(const platform::Pixmap& shot, int x0, int y0, int w, i
     return big;
 }
 
-class EffectsWindow : public ::testing::Test {
+class EffectsWindow : public gfxtest::WindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(platform::InstallRealServices());
-        ASSERT_TRUE(platform::GetDisplay().Open(800, 600, 0, 60));
-        savedGame_ = Game;
-        Game = std::make_shared<TGame>();
-        Delta = 1.0f;
+        WindowTest::SetUp();
+        if (HasFatalFailure()) return;
         platform::SeedRnd(4242);
         archive_ = TPakFileManager::Create(platform::FromUtf8(std::string(ZM_RESOURCES_DIR) + "/data/resources"), u".pak");
         for (int i = 1; i <= 2; ++i) {
@@ -86,39 +84,25 @@ protected:
         Game->Mouse->Image->SetHandle(0.0f, 0.0f);
         Game->Mouse->w = Game->Mouse->Image->Width();
         Game->Mouse->h = Game->Mouse->Image->Height();
-        std::filesystem::create_directories(ZM_TEST_OUTPUT);
     }
     void TearDown() override {
         VictoryParticles = nullptr;
         PointerParticle = nullptr;
-        Game = savedGame_;
-        Delta = 1.0f;
-        platform::GetDisplay().Close();
+        WindowTest::TearDown();
     }
 
-    // One frame: the backdrop, then what the scene adds; the back buffer is
-    // read before the flip.
-    platform::Pixmap Frame(const std::shared_ptr<platform::Image>& backdrop, void (*scene)()) {
-        auto& gfx = ccRenderer();
-        gfx.SetClsColor(0, 0, 0);
-        gfx.Cls();
-        gfx.SetBlend(blendSolid);
-        gfx.DrawImage(*backdrop, 0, 0, 0);
-        gfx.SetBlend(blendAlpha);
-        if (scene) scene();
-        platform::Pixmap shot = gfx.GrabScreen(0, 0, 800, 600);
-        gfx.Flip(false);
-        return shot;
-    }
-    static void Save(const platform::Pixmap& shot, const std::string& name) {
-        EXPECT_TRUE(platform::SavePixmapPNG(shot, std::string(ZM_TEST_OUTPUT) + "/" + name));
+    // One frame: the backdrop, then what the scene adds.
+    static platform::Pixmap Frame(const std::shared_ptr<platform::Image>& backdrop, void (*scene)()) {
+        return WindowTest::Frame([&](platform::Renderer& gfx) {
+            gfx.SetBlend(blendSolid);
+            gfx.DrawImage(*backdrop, 0, 0, 0);
+            gfx.SetBlend(blendAlpha);
+            if (scene) scene();
+        });
     }
 
     std::shared_ptr<TPakFileManager> archive_;
     std::shared_ptr<TGameImage> sparks_[2];
-
-private:
-    std::shared_ptr<TGame> savedGame_;
 };
 
 // Frames of 60 Hz hold 3.33 ticks: three whole ones and a fraction.

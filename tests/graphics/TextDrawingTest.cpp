@@ -16,14 +16,10 @@
 
 namespace {
 
+using gfxtest::Carlito;
 using gfxtest::FontFrom;
 using gfxtest::TinyDescriptor;
 using platform::DrawCall;
-
-std::shared_ptr<platform::ImageFont> Carlito(int size) {
-    auto bytes = platform::ReadWholeFile("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf");
-    return bytes ? platform::ImageFont::Load(*bytes, size) : nullptr;
-}
 
 class TextDrawingTest : public gfxtest::DrawingTest {
 protected:
