@@ -11,6 +11,14 @@
 #include "resources/ConfigIni.h"
 #include "table/Globals.h"
 #include "table/TState.h"
+#include "widgets/TMenu.h"
+
+namespace {
+
+// The game-over menu's column starts here, on its panel.
+constexpr float gameOverMenuTop = 460.0f;
+
+}  // namespace
 
 TGamePlay::TGamePlay()
     : pleaseEnterX(static_cast<float>(ScreenWidth + 100)),
@@ -69,6 +77,14 @@ int TGamePlay::Init() {
 
     for (auto& die : dice) die = std::make_unique<TDie>();
     holdPosition.fill(-1);
+
+    // Play again (also Enter and Space), choose opponents, back to the title.
+    GameOverMenu = TMenu::Create(u"buttonMO", u"buttonclick", 0.0f, 0.0f, 10);
+    GameOverMenu->AddNew(u"playagain", u"playagainMO", String(), 0, 0, 1)->OKButton = 1;
+    GameOverMenu->AddNew(u"selectopponents", u"selectopponentsMO", String(), 0, 0, 1);
+    GameOverMenu->AddNew(u"exittomenu", u"exittomenuMO", String(), 0, 0, 1);
+    GameOverMenu->Centre();
+    GameOverMenu->SetY(gameOverMenuTop);
 
     // The first of the opening's three stages.
     generalCounter.Clear();

@@ -19,6 +19,7 @@
 
 class TGameImage;
 class TMenu;
+class QVTutorial;
 
 class TGamePlay {
 public:
@@ -175,6 +176,8 @@ public:
     std::shared_ptr<TMenu> GameOverMenu;
     // The pulse of the throw button's glow; made by Init.
     std::unique_ptr<QVGlow> throwGlow;
+    // The five tutorial pages; made by Init while any is still to be shown.
+    std::shared_ptr<QVTutorial> tutorial1, tutorial2, tutorial3, tutorial4, tutorial5;
     // The pause after a computer seat's score entry.
     TAnimation AIwaitCounter;
     // One computer player per variant serves every computer seat; both
@@ -191,6 +194,9 @@ public:
 private:
     // The tutorial pages of a new game.
     int InitTutorials();
+    // tutorial1 to tutorial5 by number; a null one for any other.
+    std::shared_ptr<QVTutorial>& Tutorial(int page);
+    const std::shared_ptr<QVTutorial>& Tutorial(int page) const;
     // Raises tutorial page n for this tick.
     int ShowTutorialPage(int page);
     // While the overlay's pause menu or a question is open the whole table

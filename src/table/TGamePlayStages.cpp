@@ -9,10 +9,13 @@
 #include "resources/TVeviduHighScoreList.h"
 #include "screens/TSaveData.h"
 #include "table/Globals.h"
+#include "table/QVEndLevelMenu.h"
 #include "table/TGameGUI.h"
+#include "table/TGameMenu.h"
 #include "table/TGamePlay.h"
 #include "table/TState.h"
 #include "table/TableSound.h"
+#include "widgets/TMenu.h"
 
 namespace {
 
@@ -40,7 +43,10 @@ bool StageOver(TAnimation& timer) {
 
 }  // namespace
 
-int TGamePlay::IsTableLogicStopped() const { return gameGUI && gameGUI->DoNotProcessLogic() != 0 ? 1 : 0; }
+int TGamePlay::IsTableLogicStopped() const {
+    if (!gameGUI) return 0;
+    return (gameGUI->gameMenu && gameGUI->gameMenu->Active != 0) || gameGUI->DoNotProcessLogic() != 0 ? 1 : 0;
+}
 
 int TGamePlay::EscapePressed() {
     if (gameGUI) {
@@ -53,6 +59,7 @@ int TGamePlay::EscapePressed() {
 int TGamePlay::EnterPressed() { return 0; }
 
 int TGamePlay::PlayerPressedOKInput() {
+    if (gameGUI && gameGUI->endLevelMenu) gameGUI->endLevelMenu->Init(-1, -1);
     states.disableButtons = 0;
     return 0;
 }
@@ -159,7 +166,25 @@ int TGamePlay::LogicStartGameOver() {
     return 0;
 }
 
-int TGamePlay::LogicShowGameFinishedMessage() { return 0; }
+int TGamePlay::LogicShowGameFinishedMessage() {
+    if (!GameOverMenu) return 0;
+    GameOverMenu->Manage(0.0f, 0.0f);
+    // Enter and Space press "playagain" too.
+    if (GameOverMenu->Clicked(u"playagain") != 0) {
+        VictoryParticles.reset();
+        PlayAgain();
+        return 0;
+    }
+    if (GameOverMenu->Clicked(u"selectopponents") != 0) {
+        if (gameGUI) gameGUI->BackToSelectOpponent();
+        VictoryParticles.reset();
+    }
+    if (GameOverMenu->Clicked(u"exittomenu") != 0) {
+        if (gameGUI) gameGUI->BackToMenu();
+        VictoryParticles.reset();
+    }
+    return 0;
+}
 
 int TGamePlay::PlayAgain() {
     const int seats = numPlayers;

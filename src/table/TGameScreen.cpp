@@ -31,12 +31,14 @@ int TGameScreen::Load() {
     VictoryParticles = nullptr;
     Game->FadeMusic = 0;
     gameGUI = std::make_shared<TGameGUI>();
+    gameGUI->Load();
     leaving_ = 0;
     return 0;
 }
 
 int TGameScreen::Start() {
     TScreen::Start();
+    gameGUI->Start();
     // Until the fade-in has ended the core runs no logic of this screen, so
     // the opening's timers begin only then; the table is drawn throughout.
     Game->GameFade->Init(FADE_SPEED, 0, nullptr, 0, 0, nullptr);
@@ -83,6 +85,7 @@ int TGameScreen::StartNewGame() {
 
 int TGameScreen::Logic() {
     if (leaving_ != 0) return 0;
+    gameGUI->Logic();
     gameplay.Logic();
     return 0;
 }
@@ -94,5 +97,6 @@ int TGameScreen::Draw() {
     if (leaving_ != 0) return 0;
     gfx.SetBlend(blendAlpha);
     gameplay.Draw();
+    gameGUI->Draw();
     return 0;
 }

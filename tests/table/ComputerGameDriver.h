@@ -38,6 +38,11 @@ public:
         savedGame_ = Game;
         Game = std::make_shared<TGame>();
         Game->CurrentSpeed = 1.0f;
+        // The game-over menu's buttons and their sounds.
+        Game->DataPrefix = platform::FromUtf8(std::string(ZM_RESOURCES_DIR) + "/");
+        const String data = Game->DataPrefix + u"data/";
+        Game->SetSoundPath(data + u"sound");
+        Game->SetMenuPath(data + u"menus");
         Delta = 1.0f;
         savedMouse_ = zmouse;
         zmouse = std::make_shared<QVMouse>();

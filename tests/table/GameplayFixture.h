@@ -5,7 +5,10 @@
 // Each tick runs the table's real logic, as the table screen does.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +31,7 @@
 #include "platform/Random.h"
 #include "resources/ConfigIni.h"
 #include "resources/Globals.h"
+#include "resources/TIniFile.h"
 #include "rules/Categories.h"
 #include "rules/TDie.h"
 #include "rules/TScoreCard.h"
@@ -68,6 +72,19 @@ protected:
         recorder_ = std::make_shared<SoundRecordingGame>();
         Game = recorder_;
         Game->CurrentSpeed = 1.0f;
+        // The generated menu buttons, their sounds and the tutorial pages.
+        Game->DataPrefix = platform::FromUtf8(std::string(ZM_RESOURCES_DIR) + "/");
+        const String data = Game->DataPrefix + u"data/";
+        Game->SetImagePath(data + u"graphics");
+        Game->SetSoundPath(data + u"sound");
+        Game->SetMenuPath(data + u"menus");
+        // config.ini, written when a tutorial is closed, goes to a scratch folder.
+        std::string pattern = (std::filesystem::temp_directory_path() / "zm-table-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        scratch_ = pattern + "/";
+        savedConfig_ = ConfigIni;
+        ConfigIni = std::make_shared<TIniFile>();
+        ConfigIni->FileName = platform::FromUtf8(scratch_ + "config");
         Game->ChannelsCreate(4);
         // The bank's effects by name, without sound data.
         for (const char16_t* effect : {u"CAST", u"HOLD", u"UNHOLD", u"PLACED", u"BUTTONCLICK", u"BUTTONMO",
@@ -113,6 +130,8 @@ protected:
         VictoryParticles.reset();
         Keys.fill(0);
         currentProfile = savedProfile_;
+        ConfigIni = savedConfig_;
+        std::filesystem::remove_all(scratch_);
         HighscoreListNormal = savedNormalList_;
         HighscoreListBrenno = savedBrennoList_;
         zmouse = savedMouse_;
@@ -252,12 +271,15 @@ protected:
     }
 
     static inline platform::ManualClock* clock_ = nullptr;
+    // A folder of the test's own, removed at its end.
+    std::string scratch_;
 
 private:
     std::shared_ptr<SoundRecordingGame> recorder_;
     std::shared_ptr<TGame> savedGame_;
     std::shared_ptr<QVMouse> savedMouse_;
     std::shared_ptr<QVProfile> savedProfile_;
+    std::shared_ptr<TIniFile> savedConfig_;
     std::shared_ptr<TVeviduHighScoreList> savedNormalList_;
     std::shared_ptr<TVeviduHighScoreList> savedBrennoList_;
 };

@@ -38,6 +38,11 @@ protected:
         savedGame_ = Game;
         Game = std::make_shared<TGame>();
         Game->CurrentSpeed = 1.0f;
+        // The generated pictures, menu buttons and their sounds.
+        Game->DataPrefix = platform::FromUtf8(std::string(ZM_RESOURCES_DIR) + "/");
+        Game->SetImagePath(Game->DataPrefix + u"data/graphics");
+        Game->SetSoundPath(Game->DataPrefix + u"data/sound");
+        Game->SetMenuPath(Game->DataPrefix + u"data/menus");
         Delta = 1.0f;
         savedMouse_ = zmouse;
         zmouse = std::make_shared<QVMouse>();

@@ -58,8 +58,6 @@ class TableWindow : public TableWindowFixture {
 protected:
     void SetUp() override {
         TableWindowFixture::SetUp();
-        Game->DataPrefix = platform::FromUtf8(resources + "/");
-        Game->SetDefaultPaths();
         CurrentBackground = 0;
         platform::SeedRnd(77);
 
