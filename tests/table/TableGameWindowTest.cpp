@@ -342,6 +342,14 @@ TEST_P(TableGameWindow, AHumanPlaysAgainstTheComputerToTheGameOverMenuAndPlaysAg
     Shoot("3-in-game-menu");
     ClickButton(*gameGUI->gameMenu->Menu, u"resume");
     ASSERT_TRUE(RunUntil([] { return gameGUI->gameMenu->Active == 0; }, 2000));
+    // Escape asks whether to leave; N stays.
+    Shell("xdotool key Escape");
+    ASSERT_TRUE(RunUntil([] { return gameGUI->QuitInput != nullptr; }, 2000));
+    RunFor(300);
+    Shoot("3b-quit-question");
+    Shell("xdotool key n");
+    ASSERT_TRUE(RunUntil([] { return gameGUI->QuitInput == nullptr; }, 2000));
+    EXPECT_EQ(Game->CurrentTScreen, GameScreen);
 
     // The six-dice game takes twenty rounds; after its second the cards are
     // filled to their last open rows, and that round is played out.
