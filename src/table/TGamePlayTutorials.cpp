@@ -18,18 +18,8 @@ constexpr int numTutorials = 5;
 constexpr float closeTop4 = 412.0f;
 constexpr float closeTop5 = 345.0f;
 
-int& ShowFlag(int page) {
-    static int none = 0;
-    switch (page) {
-        case 1: return ShowTutorial1;
-        case 2: return ShowTutorial2;
-        case 3: return ShowTutorial3;
-        case 4: return ShowTutorial4;
-        case 5: return ShowTutorial5;
-        default: return none;
-    }
-}
-
+// Whether the page is still to be shown: its flag in the settings, as the
+// current profile's saved-game record answers it.
 bool TutorialEnabled(int page) {
     if (currentProfile && currentProfile->savedata) return currentProfile->savedata->IsTutorialEnabled(page) != 0;
     return TSaveData().IsTutorialEnabled(page) != 0;
@@ -55,7 +45,7 @@ const std::shared_ptr<QVTutorial>& TGamePlay::Tutorial(int page) const {
 
 int TGamePlay::InitTutorials() {
     bool any = false;
-    for (int page = 1; page <= numTutorials; ++page) any = any || ShowFlag(page) != 0;
+    for (int page = 1; page <= numTutorials; ++page) any = any || TutorialEnabled(page);
     for (int page = 1; page <= numTutorials; ++page) {
         std::shared_ptr<QVTutorial>& tutorial = Tutorial(page);
         tutorial = nullptr;
@@ -115,7 +105,7 @@ int TGamePlay::LogicTutorial() {
 
 int TGamePlay::DrawTutorial() const {
     for (int page = 1; page <= numTutorials; ++page) {
-        if (ShowFlag(page) == 0) continue;
+        if (!TutorialEnabled(page)) continue;
         const std::shared_ptr<QVTutorial>& tutorial = Tutorial(page);
         if (tutorial && tutorial->showThisTutorial == 1) tutorial->Draw();
     }

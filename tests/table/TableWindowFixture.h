@@ -73,6 +73,22 @@ protected:
         for (int n = 1; n <= 4; ++n) images->erase(u"GAMESCREEN" + ccIntToString(n));
     }
 
+    // One tick of the table's logic; a press lasts the tick it is made in.
+    static void Tick() {
+        gameplay.Logic();
+        zmouse->MBL = 0;
+    }
+    static void Ticks(int count) {
+        for (int i = 0; i < count; ++i) Tick();
+    }
+    // A left click at the point in the next tick.
+    static void Click(float x, float y) {
+        zmouse->x = static_cast<int>(x);
+        zmouse->y = static_cast<int>(y);
+        zmouse->MBL = 1;
+        Tick();
+    }
+
     platform::Renderer* gfx_ = nullptr;
 
 private:

@@ -88,19 +88,6 @@ protected:
         TableWindowFixture::TearDown();
     }
 
-    static void Tick() {
-        gameplay.Logic();
-        zmouse->MBL = 0;
-    }
-    static void Ticks(int count) {
-        for (int i = 0; i < count; ++i) Tick();
-    }
-    static void Click(int x, int y) {
-        zmouse->x = x;
-        zmouse->y = y;
-        zmouse->MBL = 1;
-        Tick();
-    }
     static void LandWith(const char* faces) {
         for (int i = 0; faces[i] != 0 && i < maxDice; ++i)
             if (gameplay.dice[i]->state == TDie::stateInThrow) {
@@ -159,9 +146,9 @@ TEST_P(TableWindow, TheTableShowsEachMomentOfAGame) {
     // A turn: a throw, two dice held, a second throw, the pointer on a cell.
     Click(TPlayerInput::throwButtonX, TPlayerInput::throwButtonY);
     LandWith("446325");
-    Click(static_cast<int>(gameplay.dice[0]->x), static_cast<int>(gameplay.dice[0]->y));
+    Click(gameplay.dice[0]->x, gameplay.dice[0]->y);
     Ticks(31);
-    Click(static_cast<int>(gameplay.dice[1]->x), static_cast<int>(gameplay.dice[1]->y));
+    Click(gameplay.dice[1]->x, gameplay.dice[1]->y);
     Ticks(31);
     Click(TPlayerInput::throwButtonX, TPlayerInput::throwButtonY);
     LandWith("..4165");

@@ -71,19 +71,6 @@ protected:
         TableWindowFixture::TearDown();
     }
 
-    static void Tick() {
-        gameplay.Logic();
-        zmouse->MBL = 0;
-    }
-    static void Ticks(int count) {
-        for (int i = 0; i < count; ++i) Tick();
-    }
-    static void Click(float x, float y) {
-        zmouse->x = static_cast<int>(x);
-        zmouse->y = static_cast<int>(y);
-        zmouse->MBL = 1;
-        Tick();
-    }
     static void Land() {
         for (int i = 0; i < 200 && gameplay.state != TGamePlay::stateWaitForPlayer; ++i) Tick();
         ASSERT_EQ(gameplay.state, TGamePlay::stateWaitForPlayer);
