@@ -61,6 +61,21 @@ String ccLowerDataPath(const String& path) {
     return path.substr(0, rootLength) + ccLower(path.substr(rootLength));
 }
 
+std::vector<String> vqListNamesWithExtension(const String& folder, const String& extension, int filesOnly) {
+    std::vector<String> names;
+    const std::string where = Utf8(folder);
+    const std::string prefix = where.empty() || where.back() == '/' ? where : where + "/";
+    for (const std::string& entry : platform::ReadDir(where)) {
+        const String name = platform::FromUtf8(entry);
+        const std::size_t dot = name.rfind(u'.');
+        const String ext = dot == String::npos ? String() : name.substr(dot + 1);
+        if (ext != extension) continue;
+        if (filesOnly != 0 && platform::FileType(prefix + entry) != platform::FILETYPE_FILE) continue;
+        names.push_back(dot == String::npos ? name : name.substr(0, dot));
+    }
+    return names;
+}
+
 std::shared_ptr<platform::Image> ccLoadBitmap(const String& path, int flags) {
     platform::Pixmap pixmap = platform::LoadPixmapFile(Utf8(ccLowerDataPath(path)));
     if (pixmap.Empty()) {

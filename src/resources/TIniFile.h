@@ -35,10 +35,25 @@ public:
     // Takes the values of the file's lines for the entries of the same
     // name (a later line wins), then saves.
     virtual int Load();
+
+    // Each NAME=value line (the whole line as the name when it has no "=")
+    // gives its value to every entry of the upper-cased name; a name no
+    // entry has changes nothing.
+    int ApplyLines(const std::vector<String>& fileLines);
+
+protected:
+    // Writes every entry as NAME=value with CR LF, UTF-8, to the file;
+    // failures are raised as they come ("Failed to save file " + shownPath
+    // when it cannot be opened).
+    void WriteLines(const String& file, const String& shownPath);
 };
 
 // Stream prefix of the settings files' text encoding.
 String vqUseUtf8();
+
+// The lines of a settings file as TIniFile reads it (UTF-8; LF or NUL
+// ends a line, CR dropped); false when the file cannot be read.
+bool ccReadSettingsLines(const String& path, std::vector<String>& lines);
 
 // Single-line access to plain 8-bit settings files (one byte per
 // character, LF or NUL ends a line, CR dropped, CR LF written).
