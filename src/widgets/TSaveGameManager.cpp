@@ -1,8 +1,10 @@
 #include "widgets/TSaveGameManager.h"
 
+#include "core/Globals.h"
 #include "core/Input.h"
 #include "graphics/DrawHelpers.h"
 #include "graphics/TBox.h"
+#include "graphics/TColor.h"
 #include "platform/Files.h"
 #include "resources/FileHelpers.h"
 #include "widgets/DialogFactories.h"
@@ -34,6 +36,10 @@ std::shared_ptr<TSaveGameManager> TSaveGameManager::Create(const String& caption
     chooser->Directory = directory;
     chooser->Init(caption, std::move(background), width, left, top, 0);
     chooser->ListBox = QVListBox::Create(10, 5, 0, 1, 500);
+    // The list's default style names no font, and the drawing layer has
+    // no font of its own to fall back on: the names would not show. The
+    // font of the game's dialogs stands in.
+    if (FontCalibri20) chooser->ListBox->SetupFont(FontCalibri20, TColor::Create(255, 255, 255, 1.0f), nullptr);
     chooser->MenuCreate(chooser->ButtonGap);
     chooser->Extension = extension;
     chooser->FillList();
