@@ -21,20 +21,16 @@ float Clamped(float value, int size) {
 }  // namespace
 
 int TCameraZoom::Clear() {
-    const TCameraZoom home;
-    GW = home.GW;
-    GH = home.GH;
-    GHW = home.GHW;
-    GHH = home.GHH;
-    Viewscale = home.Viewscale;
-    WorldViewOriginX = home.WorldViewOriginX;
-    WorldViewOriginY = home.WorldViewOriginY;
-    ZoomTargetX = home.ZoomTargetX;
-    ZoomTargetY = home.ZoomTargetY;
-    ZoomTargetScale = home.ZoomTargetScale;
-    ZoomFactor = home.ZoomFactor;
-    ZoomMAX = home.ZoomMAX;
-    ZoomMin = home.ZoomMin;
+    // Home again; what belongs to the pointer and to the owner stays.
+    const TCameraZoom kept = *this;
+    *this = TCameraZoom();
+    Dragging = kept.Dragging;
+    MSX = kept.MSX;
+    MSY = kept.MSY;
+    MPosX = kept.MPosX;
+    MPosY = kept.MPosY;
+    DoubleClickTime = kept.DoubleClickTime;
+    DoubleClickDelay = kept.DoubleClickDelay;
     return 0;
 }
 

@@ -30,11 +30,11 @@ TSaveGameManager::~TSaveGameManager() = default;
 
 std::shared_ptr<TSaveGameManager> TSaveGameManager::Create(const String& caption,
                                                            std::shared_ptr<platform::Image> background, int width,
-                                                           int left, int top, const String& extension,
+                                                           int height, int top, const String& extension,
                                                            const String& directory, const String& deleteMessage) {
     auto chooser = std::make_shared<TSaveGameManager>();
     chooser->Directory = directory;
-    chooser->Init(caption, std::move(background), width, left, top, 0);
+    chooser->Init(caption, std::move(background), width, height, top, 0);
     chooser->ListBox = QVListBox::Create(10, 5, 0, 1, 500);
     // The list's default style names no font, and the drawing layer has
     // no font of its own to fall back on: the names would not show. The
@@ -44,9 +44,8 @@ std::shared_ptr<TSaveGameManager> TSaveGameManager::Create(const String& caption
     chooser->Extension = extension;
     chooser->FillList();
     chooser->DeleteMessage = deleteMessage;
-    // The player manager's pattern: the second number is the left edge as
-    // well as the height.
-    chooser->x = left;
+    // The player manager's pattern: the height is the left edge as well.
+    chooser->x = height;
     chooser->y = top;
     return chooser;
 }

@@ -51,11 +51,12 @@ public:
     TSaveGameManager();
     ~TSaveGameManager() override;
 
-    // Lists the folder at once. width, then two numbers that become the
-    // left and the top edge (the dialog is centred at Start while Centre
-    // is set).
+    // Lists the folder at once. The panel is width x height (a background
+    // picture gives its own size) with its top edge at top; its left edge
+    // is taken from the height, as in the player manager. While Centre is
+    // set, Start centres it instead.
     static std::shared_ptr<TSaveGameManager> Create(const String& caption, std::shared_ptr<platform::Image> background,
-                                                    int width, int left, int top, const String& extension,
+                                                    int width, int height, int top, const String& extension,
                                                     const String& directory, const String& deleteMessage);
 
     int Start() override;

@@ -84,21 +84,28 @@ void CompletedTick(const AssetContext& context) {
     SaveGraphic(context, "check", canvas);
 }
 
+// Smoked glass with a fine gold rim and a soft shadow under it, inset from
+// the canvas's edges to leave the shadow room.
+void GlassPlate(Canvas& canvas, double inset, double radius, double shadowBlur, double shadowAlpha, double rim) {
+    const double w = canvas.Width() - 2 * inset, h = canvas.Height() - 2 * inset;
+    SoftShape(canvas, [&](cairo_t* c) { RoundedRect(c, inset, inset, w, h, radius); cairo_fill(c); }, 0.5,
+              shadowBlur * 0.6, shadowBlur, Rgb{0, 0, 0}, shadowAlpha);
+    DrawPanel(canvas, inset, inset, w, h, radius, PanelKind::Glass, 0);
+    RoundedRect(canvas.cr(), inset + 0.75, inset + 0.75, w - 1.5, h - 1.5, radius - 0.75);
+    StrokeGold(canvas.cr(), inset, inset + h, rim);
+}
+
 // The wait overlay's caption, on smoked glass so it reads over any screen.
 void Generating(const AssetContext& context) {
-    constexpr int w = 360, h = 110;
-    Canvas canvas(w, h);
-    SoftShape(canvas, [](cairo_t* c) { RoundedRect(c, 8, 8, w - 16, h - 16, 18); cairo_fill(c); }, 0, 3, 5,
-              Rgb{0, 0, 0}, 0.6);
-    DrawPanel(canvas, 8, 8, w - 16, h - 16, 18, PanelKind::Glass, 0);
-    cairo_t* cr = canvas.cr();
-    RoundedRect(cr, 8.75, 8.75, w - 17.5, h - 17.5, 17.25);
-    StrokeGold(cr, 8, h - 8, 1.5);
+    constexpr int w = 360;
+    Canvas canvas(w, 110);
+    GlassPlate(canvas, 8, 18, 5, 0.6, 1.5);
     LetteringStyle style;
     style.glowAlpha = 0.45;
     style.glowRadius = 0.2;
     DrawLettering(canvas, "Please wait", 40, w / 2.0, 46, style);
     // Three beads under the words.
+    cairo_t* cr = canvas.cr();
     for (int i = 0; i < 3; ++i) {
         cairo_arc(cr, w / 2.0 - 18 + 18 * i, 80, 4, 0, 2 * M_PI);
         FillGold(cr, 76, 84);
@@ -106,17 +113,10 @@ void Generating(const AssetContext& context) {
     SaveGraphic(context, "generating", canvas);
 }
 
-// The tool-tip's plate: dark glass with a fine gold rim, room for two or
-// three short lines.
+// The tool-tip's plate, with room for two or three short lines.
 void ToolTip(const AssetContext& context) {
-    constexpr int w = 230, h = 70;
-    Canvas canvas(w, h);
-    SoftShape(canvas, [](cairo_t* c) { RoundedRect(c, 3, 3, w - 7, h - 7, 9); cairo_fill(c); }, 1, 2, 2,
-              Rgb{0, 0, 0}, 0.55);
-    DrawPanel(canvas, 3, 3, w - 7, h - 7, 9, PanelKind::Glass, 0);
-    cairo_t* cr = canvas.cr();
-    RoundedRect(cr, 3.75, 3.75, w - 8.5, h - 8.5, 8.25);
-    StrokeGold(cr, 3, h - 4, 1.3);
+    Canvas canvas(230, 70);
+    GlassPlate(canvas, 3, 9, 2, 0.55, 1.3);
     SaveGraphic(context, "tooltip", canvas);
 }
 
