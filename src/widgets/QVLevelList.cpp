@@ -125,7 +125,7 @@ int QVLevelList::CreateImages(int update) {
     LevelSizeList.clear();
     LevelCompletedList.clear();
     CompletedIniFile.reset();
-    const int end = std::min(CurrentPagePosition + NumLevelItems, LevelCount());
+    const int end = std::min(CurrentPagePosition + TilesOnPage, LevelCount());
     for (int i = CurrentPagePosition; i < end; ++i) {
         const String path = FolderPath + LevelAt(i) + u"." + FilePrefix;
         int size = 0;

@@ -93,6 +93,8 @@ public:
     int UpdateCurrentPagePosition();
 
 private:
+    // The layout has room for eight tiles, whatever NumLevelItems says.
+    static constexpr int TilesOnPage = 8;
     // The centre of the tile at the position of a page.
     int TileX(int position) const;
     int TileY(int position) const;

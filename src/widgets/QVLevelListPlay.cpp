@@ -55,7 +55,7 @@ int QVLevelList::ManageGlowAnimation() {
 int QVLevelList::ManageLevels() {
     StartLevel = 0;
     if (LevelList.empty()) return 0;
-    for (int position = 0; position < 8; ++position) ManageLevelItem(TileX(position), TileY(position), position);
+    for (int position = 0; position < TilesOnPage; ++position) ManageLevelItem(TileX(position), TileY(position), position);
     return 0;
 }
 
@@ -129,7 +129,7 @@ int QVLevelList::DrawLevels() {
         vqDrawMultiLineText(NoLevelsText, -1.0f, static_cast<float>(DrawStartY + 250), FontCalibri25, 1, 1, 1, 1);
         return 0;
     }
-    for (int position = 0; position < 8; ++position) DrawLevelImage(TileX(position), TileY(position), position);
+    for (int position = 0; position < TilesOnPage; ++position) DrawLevelImage(TileX(position), TileY(position), position);
     return 0;
 }
 
