@@ -266,7 +266,9 @@ TEST_F(QVLevelListTest, ShowsTicksNamesAndTheSizeOfTheSelectedLevel) {
     EXPECT_FALSE(TextDrawn(u"012"));
     EXPECT_TRUE(TextDrawn(u"Cards: 10")) << "012 is the second level";
     for (const auto& call : Texts())
-        if (call.text == u"12") EXPECT_FLOAT_EQ(call.y, static_cast<float>(TileY(1) - 60));
+        if (call.text == u"12") {
+            EXPECT_FLOAT_EQ(call.y, static_cast<float>(TileY(1) - 60));
+        }
 
     struct Case {
         int trim, info;

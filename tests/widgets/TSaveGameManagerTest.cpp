@@ -193,7 +193,9 @@ TEST_F(TSaveGameManagerTest, LoadNeedsAChoiceAndCancelAndEscapeAnswerMinusOne) {
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(chooser->CloseResult, c.closeResult) << c.name;
         EXPECT_EQ(chooser->Active, c.result == 0 ? 1 : 0) << c.name;
-        if (c.result == 1) EXPECT_EQ(List().Value, u"game0" + platform::FromInt(c.row)) << c.name;
+        if (c.result == 1) {
+            EXPECT_EQ(List().Value, u"game0" + platform::FromInt(c.row)) << c.name;
+        }
         EXPECT_EQ(Run(), 0) << c.name << ": answered once";
     }
 

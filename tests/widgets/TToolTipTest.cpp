@@ -154,7 +154,9 @@ TEST_F(TToolTipTest, TakesANewTextOnlyOnceItHasFadedAway) {
     tip.SetText(u"Hold a die or two");
     EXPECT_GT(tip.TextWrapped.size(), 2u);
     for (const String& line : tip.TextWrapped)
-        if (line.find(u' ') != String::npos) EXPECT_LE(font->StringWidth(line), 60.0) << platform::ToUtf8(line);
+        if (line.find(u' ') != String::npos) {
+            EXPECT_LE(font->StringWidth(line), 60.0) << platform::ToUtf8(line);
+        }
 
     TToolTip plain;
     plain.image = tip.image;
