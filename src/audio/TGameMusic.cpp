@@ -1,6 +1,8 @@
-// The application object's music track: one sound loaded whole from the
-// music folder, played on the music channel with an optional fade-in, at
-// the music volume scaled by the track's own percentage.
+// The application object's music track: one sound from the music folder,
+// played on the music channel with an optional fade-in, at the music volume
+// scaled by the track's own percentage. An Ogg Vorbis track is kept
+// compressed and decoded while it plays, so that minutes of music do not
+// sit in memory as samples; every operation behaves as with a whole sound.
 #include <algorithm>
 
 #include "audio/AudioHelpers.h"
@@ -31,7 +33,7 @@ void CountDown(float& counter) { counter = std::max(0.0f, counter - Delta); }
 int TGame::MusicLoad(const String& fileName, int loop) {
     if (Music != 0) {
         MusicStop();
-        MusicSample = ccLoadSample(MusicPath + fileName, loop);
+        MusicSample = ccLoadStreamedSample(MusicPath + fileName, loop);
     }
     MusicLooped = loop;
     MusicRestart = 1;

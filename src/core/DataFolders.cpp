@@ -23,6 +23,12 @@ String ccAppFileNonDebug() {
     return ccAppFileNonDebugFrom(platform::FromUtf8(platform::RealPath("/proc/self/exe")));
 }
 
+String ccResolvedFolder(const String& path) {
+    const std::string real = platform::RealPath(platform::ToUtf8(path));
+    if (real.empty() || platform::FileType(real) != platform::FILETYPE_DIR) return path;
+    return platform::FromUtf8(real.back() == '/' ? real : real + "/");
+}
+
 // The data folder belongs to one user, so its files keep the bits the
 // user's umask gives them: opening them to everyone would only let other
 // accounts replace a player's settings and profiles.

@@ -14,6 +14,10 @@ String ccGetSharedUserDataFolder();
 String ccAppFileNonDebug();
 // The same rule on a given executable path.
 String ccAppFileNonDebugFrom(const String& executablePath);
+// A folder path with "." and ".." parts and links resolved, closed with "/",
+// so that messages and the error log name files plainly; the path as given
+// when the folder does not exist.
+String ccResolvedFolder(const String& path);
 // Leaves the permission bits alone; returns 0.
 int ccShareFileOSX(const String& path);
 int ccGiveDirectoryFullAccess();

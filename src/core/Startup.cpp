@@ -27,6 +27,7 @@
 #include "resources/Globals.h"
 #include "resources/LoadingLists.h"
 #include "resources/StringHelpers.h"
+#include "resources/TDateTime.h"
 #include "resources/TGameText.h"
 #include "resources/TIniFile.h"
 #include "resources/TPakFileManager.h"
@@ -63,6 +64,7 @@ String vqInstallationUrl() { return FileUrl(u"data/web/getting-started.html"); }
 String vqHomePageUrl() { return FileUrl(u"data/web/home.html"); }
 
 int PrepareProgram() {
+    TDateTime::FillNameTables();
     Keys.fill(0);
     KeyStates.fill(0);
     charQueue.fill(0);
@@ -191,8 +193,12 @@ int HandleGeneralError(const std::exception_ptr& error) {
     // Before config.ini was read its name is still empty and FirstRun still
     // holds its start value: neither the page nor a nameless file then.
     if (ConfigIni && !ConfigIni->FileName.empty()) {
-        vqOpenInstallationUrl(FirstRun);
-        FirstRun = 0;
+        // A run that ended in a fatal error was no first run: the welcome
+        // page and the FirstRun flag wait for a start that works.
+        if (status == 0) {
+            vqOpenInstallationUrl(FirstRun);
+            FirstRun = 0;
+        }
         try {
             ConfigIniUpdate();
         } catch (...) {

@@ -19,7 +19,8 @@ int GameInits();
 // Reports an error that escaped start-up or the frame loop; returns 0.
 int HandleGeneralError(const std::exception_ptr& error);
 // Ends the program: good-exit marker, channels, pointer, the first-run
-// page, config.ini; exits with the given status (0 for a normal quit).
+// page, config.ini; exits with the given status (0 for a normal quit). A
+// failure status (a fatal error) opens no page and leaves FirstRun alone.
 [[noreturn]] void Shutdown(int status = 0);
 int vqOpenInstallationUrl(int flag);
 int vqOpenURL(const String& address);

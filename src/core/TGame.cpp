@@ -6,6 +6,7 @@
 #include "core/TDebugVar.h"
 #include "core/TFPSCounter.h"
 #include "core/TFixedRateLogic.h"
+#include "core/TFramePacer.h"
 #include "core/TGameFade.h"
 #include "core/TMousePointer.h"
 #include "platform/Audio.h"
@@ -24,6 +25,7 @@ TGame::TGame() {
     VersionNumber = VERSION_NO;
     Ini = std::make_shared<TIniFile>();
     FixedRateLogic = std::make_shared<TFixedRateLogic>();
+    FramePacer = std::make_shared<TFramePacer>();
     LogicTime = std::make_shared<TDebugVar>();
     DrawTime = std::make_shared<TDebugVar>();
     CodeTime = std::make_shared<TDebugVar>();

@@ -22,6 +22,7 @@ class TMousePointer;
 class TGameFade;
 class TScreen;
 class TFixedRateLogic;
+class TFramePacer;
 class TDebugVar;
 class TFPSCounter;
 class TLoadingScreen;
@@ -143,6 +144,8 @@ public:
 
     // --- Clock, debug overlay and placement aid ---
     std::shared_ptr<TFixedRateLogic> FixedRateLogic;
+    // Paces the frames when the buffer swap does not wait for the display.
+    std::shared_ptr<TFramePacer> FramePacer;
     int Debug = 0;
     std::shared_ptr<platform::ImageFont> DebugImageFont;
     int DebugImageFontGap = 12;

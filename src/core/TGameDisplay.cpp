@@ -36,6 +36,9 @@ int ccFindScreenRes(int width, int height, int depth, int hertz) {
 
 int TGame::GraphicsCreate() {
     platform::Display* display = platform::Get().display.get();
+    // Later openings (the display toggles) put the system pointer where
+    // the game's is; the first one takes the game's from the system.
+    const bool firstOpening = FirstTime == 1;
     DebugInt = 100;
     if (!display || display->Modes().empty())
         throw TRuntimeException(u"No 3D Hardware Found (could not count graphics modes.)");
@@ -108,6 +111,7 @@ int TGame::GraphicsCreate() {
     DebugInt = 136;
     DebugInt = 138;
     ccSetIcon(platform::FromUtf8(platform::RealPath("/proc/self/exe")), WindowHandle);
+    if (firstOpening && Mouse) Mouse->ReadSystemPosition();
     DebugInt = 139;
     return 0;
 }
@@ -204,6 +208,9 @@ int TGame::CheckWindow() {
         FixedRateLogic->Init();
         Suspended = 0;
         platform::GetDisplay().ShowPointer(false);
+        // The player may have moved the pointer meanwhile without a motion
+        // event ever reaching the game.
+        if (Mouse) Mouse->ReadSystemPosition();
         if (UserResumeFunction) UserResumeFunction();
         ccFlushAll();
     }

@@ -6,7 +6,10 @@
 #include "resources/StringHelpers.h"
 
 int TGame::SetDefaultPaths() {
-    if (DataInAppBundle == 1) DataPrefix = platform::FromUtf8(platform::ExecutableDir()) + u"/../Resources/";
+    // Resolved once here, so that every path built on it, and every message
+    // naming one, reads .../Resources/data/... rather than .../bin/../.
+    if (DataInAppBundle == 1)
+        DataPrefix = ccResolvedFolder(platform::FromUtf8(platform::ExecutableDir()) + u"/../Resources/");
     SetImagePath(DataPrefix + u"data/graphics");
     SetSoundPath(DataPrefix + u"data/sound");
     SetMusicPath(DataPrefix + u"data/music");

@@ -9,6 +9,7 @@
 #include "core/QVMouse.h"
 #include "core/TDebugVar.h"
 #include "core/TFixedRateLogic.h"
+#include "core/TFramePacer.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
 #include "core/TMousePointer.h"
@@ -126,6 +127,10 @@ int TGame::ScreenDraw() {
 int TGame::PostDraw() {
     ccFlip();
     platform::GetClock().Delay(3);
+    // Where the swap did not wait for the display, the loop waits for the
+    // next frame time itself instead of drawing hundreds of frames a second.
+    platform::Display* display = platform::Get().display.get();
+    FramePacer->Wait(display ? display->RefreshRate() : 0);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "core/TMousePointer.h"
 
+#include <algorithm>
+
 #include "core/Globals.h"
 #include "core/NativeQueries.h"
 #include "core/TGame.h"
@@ -64,6 +66,21 @@ int TMousePointer::UpdateCoords() {
     x = cursor.X - Game->ClientX;
     y = cursorY - Game->ClientY;
     return 0;
+}
+
+int TMousePointer::ReadSystemPosition() {
+    platform::Display* display = platform::Get().display.get();
+    int px = 0, py = 0;
+    if (!display || !display->IsOpen() || !display->PointerPosition(px, py)) return 0;
+    if (Game && Game->FullScreen == 1) {
+        // Over the bars beside a letterboxed screen the pointer still
+        // belongs to the screen's edge.
+        px = std::clamp(px, 0, ScreenWidth - 1);
+        py = std::clamp(py, 0, ScreenHeight - 1);
+    }
+    x = px;
+    y = py;
+    return 1;
 }
 
 int TMousePointer::ClearButtons() {

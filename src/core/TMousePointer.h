@@ -55,6 +55,12 @@ public:
     virtual int Manage();
     // Follows the system cursor (windowed mode), also outside the window.
     virtual int UpdateCoords();
+    // Takes the system pointer's place on the game's screen (kept on the
+    // screen in full screen), so that the game's pointer stands where the
+    // player's already does before any motion arrives: asked when the
+    // window opens and when it gets the focus back. 1 when the platform
+    // knew the place, else 0 with the position unchanged.
+    virtual int ReadSystemPosition();
     virtual int ClearButtons();
     virtual int ClearMouseHit();
     virtual int GetMb();

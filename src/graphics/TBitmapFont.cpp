@@ -23,7 +23,8 @@ bool StartsWith(const std::string& line, const char* prefix) {
 
 // The number at the start of the fixed-width slice that follows the first
 // occurrence of the key: blanks before it skipped, an optional sign, digits
-// and an optional fraction. A missing key or an unreadable slice reads 0.
+// and an optional fraction. A missing key or an unreadable slice reads 0,
+// and so does "inf" or "nan", which no glyph metric can be.
 double KeyValue(const std::string& line, const std::string& key, std::size_t sliceWidth) {
     const std::size_t at = line.find(key);
     if (at == std::string::npos) return 0.0;
@@ -39,6 +40,7 @@ double KeyValue(const std::string& line, const std::string& key, std::size_t sli
     const char* first = slice.data() + i;
     const char* last = slice.data() + slice.size();
     if (std::from_chars(first, last, value, std::chars_format::fixed).ec != std::errc()) return 0.0;
+    if (!std::isfinite(value)) return 0.0;
     return negative ? -value : value;
 }
 
@@ -109,8 +111,10 @@ int TBitmapFont::ReadDescriptor(platform::Stream& stream, int adjust) {
     if (line && StartsWith(*line, "chars")) line = next();
 
     for (; line && !StartsWith(*line, "kerning"); line = next()) {
-        const int id = static_cast<int>(KeyValue(*line, "id=", 5));
-        if (id <= 0) continue;
+        // Characters are 16-bit codes: an id beyond them names no glyph.
+        const double code = KeyValue(*line, "id=", 5);
+        if (code < 1.0 || code > 0xFFFF) continue;
+        const int id = static_cast<int>(code);
         int slot = id;
         if (id > 255) {
             slot = 256 + NumExtraChars;

@@ -50,8 +50,21 @@ int TImageBank::LoadAnim(const String& file, int cellW, int cellH, int first, in
     return 0;
 }
 
-std::shared_ptr<TGameImage> TImageBank::Find(const String& name) const {
-    const String key = ccUpper(name);
+namespace {
+
+// The upper-cased name in a buffer kept from lookup to lookup, whose room
+// grows to the longest name once.
+const String& UpperKey(std::u16string_view name) {
+    static thread_local String key;
+    key.assign(name);
+    ccUpperInPlace(key);
+    return key;
+}
+
+}  // namespace
+
+std::shared_ptr<TGameImage> TImageBank::Find(std::u16string_view name) const {
+    const String& key = UpperKey(name);
     auto it = find(key);
     if (it != end()) return it->second;
     if (ShowErrors != 0) {
@@ -60,8 +73,8 @@ std::shared_ptr<TGameImage> TImageBank::Find(const String& name) const {
     return nullptr;
 }
 
-std::shared_ptr<platform::Image> TImageBank::FindTImage(const String& name) const {
-    auto it = find(ccUpper(name));
+std::shared_ptr<platform::Image> TImageBank::FindTImage(std::u16string_view name) const {
+    auto it = find(UpperKey(name));
     if (it == end() || !it->second) return nullptr;
     return it->second->image;
 }

@@ -3,6 +3,7 @@
 // image. Inserting under a name that is already there replaces the image.
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "graphics/TGameImage.h"
 #include "platform/String.h"
@@ -24,9 +25,10 @@ public:
     // Loads Path + file + Ext as a strip; mid-handled only for a flag of 1.
     int LoadAnim(const String& file, int cellW, int cellH, int first, int count, int flags, int mid);
     // The image of that name, whatever its case; a missing name is a fatal
-    // error while ShowErrors is set, else null.
-    std::shared_ptr<TGameImage> Find(const String& name) const;
+    // error while ShowErrors is set, else null. Drawing code asks for its
+    // pictures by name every frame, so a lookup allocates nothing.
+    std::shared_ptr<TGameImage> Find(std::u16string_view name) const;
     // The drawing-layer image of that name, or null; never an error.
-    std::shared_ptr<platform::Image> FindTImage(const String& name) const;
+    std::shared_ptr<platform::Image> FindTImage(std::u16string_view name) const;
     int Precache() const;
 };

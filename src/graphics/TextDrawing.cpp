@@ -95,6 +95,18 @@ int ccDrawTextCentred(const String& text, float x, float y, int shadow, int roun
     return ccDrawText(text, x - w / 2.0f, y, shadow, round);
 }
 
+int ccDrawTextCentreAll(const String& text, int shadow, int round) {
+    auto& gfx = ccRenderer();
+    const int x = (ScreenWidth - gfx.TextWidth(text)) / 2;
+    const int y = (ScreenHeight - gfx.TextHeight(text)) / 2;
+    return ccDrawText(text, static_cast<float>(x), static_cast<float>(y), shadow, round);
+}
+
+int ccDrawTextCentredRoundX(const String& text, float x, float y, int shadow) {
+    const float w = ScaledWidthAndCentredY(text, y);
+    return ccDrawText(text, RoundHalfUp(x - w / 2.0f), y, shadow, 0);
+}
+
 int ccDrawTextRight(const String& text, float x, float y, int shadow, int round) {
     if (round != 0) {
         x = RoundHalfUp(x);
@@ -190,20 +202,45 @@ int vqDrawMultiLineText(const String& text, float x, float y,
     return 0;
 }
 
+namespace {
+
+// Calls draw with each line of the text, split at LF with a CR before it
+// dropped, as ccSplitStringIntoLines splits; the number of lines. The
+// lines pass through one buffer kept from call to call, since texts are
+// drawn every frame and a list of lines would be made anew each time.
+template <typename Draw>
+int ForEachLine(const String& text, Draw draw) {
+    static thread_local String line;
+    int count = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t lf = text.find(u'\n', pos);
+        std::size_t end = lf == String::npos ? text.size() : lf;
+        if (lf != String::npos && end > pos && text[end - 1] == u'\r') --end;
+        line.assign(text, pos, end - pos);
+        draw(line);
+        ++count;
+        if (lf == String::npos) break;
+        pos = lf + 1;
+    }
+    return count;
+}
+
+}  // namespace
+
 int vqDrawMultiLineTextBitmapFont(const String& text, float x, float y,
                                   const std::shared_ptr<TBitmapFont>& font, int unused,
                                   int bottomAnchored, int halfWidth, int shadow, int gap) {
     (void)unused;
     if (text.empty() || !font) return 0;
-    const std::vector<String> lines = ccSplitStringIntoLines(text);
-    const int count = static_cast<int>(lines.size());
+    const int count = ForEachLine(text, [](const String&) {});
     int lineY = static_cast<int>(y);
     if (bottomAnchored != 0) {
         lineY = static_cast<int>(y - static_cast<float>((count - 1) * multiLineGap));
     } else if (gap != 0) {
         lineY = static_cast<int>(y - static_cast<float>(((count - 1) * gap) / 2));
     }
-    for (const auto& line : lines) {
+    ForEachLine(text, [&](const String& line) {
         if (x == -1.0f) {
             vqDrawBitmapText(line, static_cast<float>(ScreenWidth / 2), static_cast<float>(lineY),
                              font, 1, 0, shadow, 0);
@@ -211,7 +248,7 @@ int vqDrawMultiLineTextBitmapFont(const String& text, float x, float y,
             vqDrawBitmapText(line, x, static_cast<float>(lineY), font, 0, 0, shadow, halfWidth);
         }
         lineY += multiLineGap;
-    }
+    });
     return 0;
 }
 

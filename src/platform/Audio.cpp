@@ -4,9 +4,11 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "platform/OpenALDriver.h"
+#include "platform/WavChunks.h"
 
 namespace platform {
 
@@ -18,6 +20,16 @@ double Sound::Seconds() const {
 }
 
 namespace {
+
+// The longest sound the game decodes whole: ten minutes, and never more
+// samples than ten minutes of stereo at 48 kHz, however many channels or
+// however high a rate a header states.
+constexpr int maxSoundSeconds = 600;
+constexpr long long maxSoundSamples = 600LL * 48000 * 2;
+
+long long SampleLimit(long long rate, int channels) {
+    return std::min<long long>(maxSoundSeconds * rate * channels, maxSoundSamples);
+}
 
 bool StartsWith(const std::vector<uint8_t>& bytes, std::size_t at, const char* tag) {
     std::size_t n = std::strlen(tag);
@@ -41,6 +53,8 @@ size_t OggRead(void* buffer, size_t size, size_t count, void* source) {
     auto* reader = static_cast<MemoryReader*>(source);
     if (size == 0) return 0;
     std::size_t wanted = std::min(count, (reader->size - reader->pos) / size);
+    // An empty input has no buffer at all, and memcpy may not be given one.
+    if (wanted == 0) return 0;
     std::memcpy(buffer, reader->data + reader->pos, wanted * size);
     reader->pos += wanted * size;
     return wanted;
@@ -68,7 +82,9 @@ long OggTell(void* source) { return static_cast<long>(static_cast<MemoryReader*>
 }  // namespace
 
 std::shared_ptr<Sound> DecodeWav(const std::vector<uint8_t>& bytes) {
-    if (bytes.empty()) return nullptr;
+    // SDL allocates what the chunk headers claim before it reads, so a
+    // header that claims more than the file holds never reaches it.
+    if (!WavChunksFit(bytes) || bytes.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     SDL_AudioSpec spec;
@@ -79,6 +95,22 @@ std::shared_ptr<Sound> DecodeWav(const std::vector<uint8_t>& bytes) {
     auto sound = std::make_shared<Sound>();
     sound->rate = spec.freq;
     sound->channels = spec.channels;
+    // Only whole frames are sound; a file with none is silence, not an
+    // error (and SDL may hand back no buffer at all for it).
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    if (frameBytes == 0) {
+        SDL_FreeWAV(data);
+        return nullptr;
+    }
+    length -= length % frameBytes;
+    if (length == 0 || !data) {
+        SDL_FreeWAV(data);
+        return sound;
+    }
+    if (static_cast<long long>(length / frameBytes) * spec.channels > SampleLimit(spec.freq, spec.channels)) {
+        SDL_FreeWAV(data);
+        return nullptr;
+    }
     SDL_AudioCVT cvt;
     int need = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq,
                                  AUDIO_S16LSB, spec.channels, spec.freq);
@@ -107,15 +139,23 @@ std::shared_ptr<Sound> DecodeOgg(const std::vector<uint8_t>& bytes) {
     OggVorbis_File file;
     if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) return nullptr;
     const vorbis_info* info = ov_info(&file, -1);
-    if (!info || info->channels <= 0) {
+    if (!info || info->channels <= 0 || info->rate <= 0 || info->rate > INT_MAX) {
         ov_clear(&file);
         return nullptr;
     }
     auto sound = std::make_shared<Sound>();
     sound->rate = static_cast<int>(info->rate);
     sound->channels = info->channels;
-    ogg_int64_t frames = ov_pcm_total(&file, -1);
-    if (frames > 0) sound->samples.reserve(static_cast<std::size_t>(frames) * info->channels);
+    // The length the pages state is only a claim (one damaged granule
+    // position can say 2^56 samples): a claim beyond what a sound may hold
+    // refuses the file, but nothing is sized from it. The samples grow as
+    // they decode, up to the same limit.
+    const long long limit = SampleLimit(info->rate, info->channels);
+    const ogg_int64_t claimed = ov_pcm_total(&file, -1);
+    if (claimed > limit / info->channels) {
+        ov_clear(&file);
+        return nullptr;
+    }
 
     char buffer[16384];
     int section = 0;
@@ -125,6 +165,10 @@ std::shared_ptr<Sound> DecodeOgg(const std::vector<uint8_t>& bytes) {
         if (n == 0) break;
         if (n == OV_HOLE) continue;   // a gap in the data: skip it and go on
         if (n < 0) break;             // damaged past repair: keep what decoded
+        if (static_cast<long long>(sound->samples.size() + static_cast<std::size_t>(n) / 2) > limit) {
+            sound = nullptr;
+            break;
+        }
         AppendLe16(sound->samples, reinterpret_cast<const uint8_t*>(buffer), static_cast<std::size_t>(n));
     }
     ov_clear(&file);

@@ -54,6 +54,9 @@ public:
     virtual std::string Name() const = 0;
     // Decodes WAV (PCM) or Ogg Vorbis by content; null when neither.
     virtual std::shared_ptr<Sound> LoadSound(const std::vector<uint8_t>& bytes, int flags);
+    // As LoadSound, but Ogg Vorbis stays compressed and is decoded while it
+    // plays (a StreamedSound); for long tracks such as the music.
+    std::shared_ptr<Sound> LoadStreamedSound(const std::vector<uint8_t>& bytes, int flags);
     virtual std::shared_ptr<Channel> AllocChannel() = 0;
     // Puts the sound into the channel, replacing what it played, paused at
     // its start. A null channel allocates a new one. Returns the channel.
@@ -66,7 +69,8 @@ public:
     virtual void ResumeChannel(Channel& channel) { channel.SetPaused(0); }
 };
 
-// Decoders shared by every driver.
+// Decoders shared by every driver. Both give null for bytes they cannot
+// decode and for a sound longer than ten minutes.
 std::shared_ptr<Sound> DecodeWav(const std::vector<uint8_t>& bytes);
 std::shared_ptr<Sound> DecodeOgg(const std::vector<uint8_t>& bytes);
 

@@ -25,4 +25,11 @@ bool HeadlessDisplay::Open(int width, int height, int depth, int hz) {
     return true;
 }
 
+bool HeadlessDisplay::PointerPosition(int& x, int& y) {
+    if (!open_ || !pointerKnown) return false;
+    x = pointerX;
+    y = pointerY;
+    return true;
+}
+
 }  // namespace platform

@@ -40,6 +40,13 @@ public:
     virtual void WindowOrigin(int& x, int& y) = 0;
     virtual void DesktopSize(int& w, int& h) = 0;
     virtual void CursorPosition(int& x, int& y) = 0;
+    // The system pointer on the game's logical screen (through the
+    // letterbox, so it may lie outside 0..799 and 0..599); false when
+    // there is no display or the window system cannot tell.
+    virtual bool PointerPosition(int& x, int& y) = 0;
+    // The refresh rate of the screen the display is on, in Hz; 0 when the
+    // system does not say.
+    virtual int RefreshRate() = 0;
     virtual void ShowPointer(bool visible) = 0;
     virtual void MovePointer(int x, int y) = 0;     // in logical screen pixels
     virtual void SetTitle(const String& title) = 0;
@@ -62,8 +69,10 @@ public:
     void WindowOrigin(int& x, int& y) override { x = windowX; y = windowY; }
     void DesktopSize(int& w, int& h) override { w = desktopW; h = desktopH; }
     void CursorPosition(int& x, int& y) override { x = cursorX; y = cursorY; }
+    bool PointerPosition(int& x, int& y) override;
+    int RefreshRate() override { return refreshRate; }
     void ShowPointer(bool visible) override { pointerVisible = visible; }
-    void MovePointer(int x, int y) override { cursorX = x; cursorY = y; }
+    void MovePointer(int x, int y) override { cursorX = pointerX = x; cursorY = pointerY = y; }
     void SetTitle(const String& t) override { title = t; }
 
     // Test controls.
@@ -73,6 +82,10 @@ public:
     bool focus = true;
     int windowX = 100, windowY = 100, desktopW = 1920, desktopH = 1080;
     int cursorX = 0, cursorY = 0;
+    // The system pointer in logical pixels, as PointerPosition answers.
+    int pointerX = 0, pointerY = 0;
+    bool pointerKnown = true;
+    int refreshRate = 60;
     bool pointerVisible = true;
     String title;
     int opens = 0;

@@ -2,31 +2,20 @@
 
 #include <SDL.h>
 #include <GL/gl.h>
-#include <GL/glext.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/GlTexture.h"
+#include "platform/Image.h"
 
 namespace platform {
 
 namespace {
 
-// Every attached context gets a new number; a texture remembers the number
-// of the context it was made in, and is neither used nor deleted once that
-// context is gone.
-unsigned contextCount = 0;
-unsigned liveContext = 0;
-
-struct GlTexture {
-    GLuint id = 0;
-    unsigned context = 0;
-    unsigned generation = 0;
-    ~GlTexture() {
-        if (id != 0 && context == liveContext && liveContext != 0) glDeleteTextures(1, &id);
-    }
-};
-
 int ClampByte(int v) { return std::clamp(v, 0, 255); }
+
+bool Whole(float v) { return v == std::floor(v); }
 
 }  // namespace
 
@@ -34,12 +23,18 @@ GlRenderer::~GlRenderer() { Detach(); }
 
 void GlRenderer::Attach(SDL_Window* window) {
     window_ = window;
-    liveContext = ++contextCount;
+    GlContextStarted();
     appliedBlend_ = -1;
     appliedTextured_ = -1;
     std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
+    boundTexture_ = 0;
     swapInterval_ = -1;
     drawableW_ = drawableH_ = -1;   // a new context has no viewport yet
+    frame_.Clear();
+    shown_.Clear();
+    executed_ = 0;
+    forceRedraw_ = true;
+    framesShown_ = framesSkipped_ = 0;
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -60,15 +55,20 @@ void GlRenderer::Attach(SDL_Window* window) {
 void GlRenderer::Detach() {
     if (!window_) return;
     window_ = nullptr;
-    liveContext = 0;
+    // The context goes first, so that pictures released with the lists
+    // leave their textures to it.
+    GlContextEnded();
+    frame_.Clear();
+    shown_.Clear();
+    executed_ = 0;
 }
 
-void GlRenderer::UpdateViewport() {
-    if (!window_) return;
+bool GlRenderer::UpdateViewport() {
+    if (!window_) return false;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w <= 0 || h <= 0) { w = kLogicalWidth; h = kLogicalHeight; }
-    if (w == drawableW_ && h == drawableH_) return;
+    if (w == drawableW_ && h == drawableH_) return false;
     drawableW_ = w;
     drawableH_ = h;
     box_ = FitLogicalScreen(w, h);
@@ -78,14 +78,15 @@ void GlRenderer::UpdateViewport() {
     glLineWidth(thickness);
     glPointSize(thickness);
     std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
+    return true;
 }
 
-void GlRenderer::ApplyScissor() {
+void GlRenderer::ApplyScissor(const DrawState& state) {
     // The logical viewport, within the screen, in drawable pixels.
-    const int lx0 = std::clamp(state_.viewX, 0, kLogicalWidth);
-    const int ly0 = std::clamp(state_.viewY, 0, kLogicalHeight);
-    const int lx1 = std::clamp(state_.viewX + state_.viewW, lx0, kLogicalWidth);
-    const int ly1 = std::clamp(state_.viewY + state_.viewH, ly0, kLogicalHeight);
+    const int lx0 = std::clamp(state.viewX, 0, kLogicalWidth);
+    const int ly0 = std::clamp(state.viewY, 0, kLogicalHeight);
+    const int lx1 = std::clamp(state.viewX + state.viewW, lx0, kLogicalWidth);
+    const int ly1 = std::clamp(state.viewY + state.viewH, ly0, kLogicalHeight);
     const int x0 = box_.x + lx0 * box_.w / kLogicalWidth;
     const int x1 = box_.x + lx1 * box_.w / kLogicalWidth;
     const int top = box_.y + ly0 * box_.h / kLogicalHeight;
@@ -96,16 +97,21 @@ void GlRenderer::ApplyScissor() {
     glScissor(rect[0], rect[1], rect[2], rect[3]);
 }
 
-void GlRenderer::ApplyState(bool textured) {
-    ApplyScissor();
+void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSource) {
+    ApplyScissor(state);
     if (appliedTextured_ != int(textured)) {
         if (textured) glEnable(GL_TEXTURE_2D); else glDisable(GL_TEXTURE_2D);
         appliedTextured_ = textured;
     }
-    if (appliedBlend_ != state_.blend) {
-        appliedBlend_ = state_.blend;
+    // Drawing that covers what lies beneath whatever the mode would do the
+    // same without blending, which spares a software renderer reading the
+    // screen back for every pixel.
+    int blend = state.blend;
+    if (opaqueSource && state.alpha >= 1.0f && blend != LIGHTBLEND && blend != SHADEBLEND) blend = SOLIDBLEND;
+    if (appliedBlend_ != blend) {
+        appliedBlend_ = blend;
         glDisable(GL_ALPHA_TEST);
-        switch (state_.blend) {
+        switch (blend) {
         case SOLIDBLEND:
             glDisable(GL_BLEND);
             break;
@@ -128,141 +134,31 @@ void GlRenderer::ApplyState(bool textured) {
             break;
         }
     }
-    const float alpha = std::clamp(state_.alpha, 0.0f, 1.0f);
-    glColor4ub(GLubyte(ClampByte(state_.r)), GLubyte(ClampByte(state_.g)), GLubyte(ClampByte(state_.b)),
+    const float alpha = std::clamp(state.alpha, 0.0f, 1.0f);
+    glColor4ub(GLubyte(ClampByte(state.r)), GLubyte(ClampByte(state.g)), GLubyte(ClampByte(state.b)),
                GLubyte(std::lround(alpha * 255.0f)));
 }
 
-GlRenderer::Point GlRenderer::Transform(float x, float y, float lx, float ly) const {
-    float px = lx * state_.scaleX;
-    float py = ly * state_.scaleY;
-    if (state_.rotation != 0.0f) {
-        const float radians = state_.rotation * 3.14159265358979f / 180.0f;
+GlRenderer::Point GlRenderer::Transform(const DrawState& s, float x, float y, float lx, float ly) {
+    float px = lx * s.scaleX;
+    float py = ly * s.scaleY;
+    if (s.rotation != 0.0f) {
+        const float radians = s.rotation * 3.14159265358979f / 180.0f;
         const float c = std::cos(radians);
-        const float s = std::sin(radians);
-        const float rx = px * c - py * s;
-        py = px * s + py * c;
+        const float sn = std::sin(radians);
+        const float rx = px * c - py * sn;
+        py = px * sn + py * c;
         px = rx;
     }
-    return {x + state_.originX + px, y + state_.originY + py};
+    return {x + s.originX + px, y + s.originY + py};
 }
 
-void GlRenderer::Cls() {
-    if (!window_) return;
-    UpdateViewport();
-    glClearColor(ClampByte(state_.clsR) / 255.0f, ClampByte(state_.clsG) / 255.0f,
-                 ClampByte(state_.clsB) / 255.0f, 1.0f);
-    if (box_.w != drawableW_ || box_.h != drawableH_) {
-        // The bars stay black whatever the clear colour.
-        glScissor(0, 0, drawableW_, drawableH_);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glClearColor(ClampByte(state_.clsR) / 255.0f, ClampByte(state_.clsG) / 255.0f,
-                     ClampByte(state_.clsB) / 255.0f, 1.0f);
-        std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
-    }
-    ApplyScissor();
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void GlRenderer::DrawRect(float x, float y, float w, float h) {
-    if (!window_) return;
-    ApplyState(false);
-    const Point p[4] = {Transform(x, y, 0, 0), Transform(x, y, w, 0), Transform(x, y, w, h), Transform(x, y, 0, h)};
-    glBegin(GL_QUADS);
-    for (const Point& q : p) glVertex2f(q.x, q.y);
-    glEnd();
-}
-
-void GlRenderer::DrawOval(float x, float y, float w, float h) {
-    if (!window_) return;
-    ApplyState(false);
-    const float rx = w / 2.0f;
-    const float ry = h / 2.0f;
-    const float extent = std::max(std::fabs(w * state_.scaleX), std::fabs(h * state_.scaleY));
-    const int segments = std::clamp(static_cast<int>(extent), 16, 128);
-    glBegin(GL_TRIANGLE_FAN);
-    const Point centre = Transform(x, y, rx, ry);
-    glVertex2f(centre.x, centre.y);
-    for (int i = 0; i <= segments; ++i) {
-        const float a = 2.0f * 3.14159265358979f * static_cast<float>(i) / static_cast<float>(segments);
-        const Point q = Transform(x, y, rx + rx * std::cos(a), ry + ry * std::sin(a));
-        glVertex2f(q.x, q.y);
-    }
-    glEnd();
-}
-
-void GlRenderer::DrawLine(float x1, float y1, float x2, float y2, bool lastPixel) {
-    if (!window_) return;
-    ApplyState(false);
-    // Through pixel centres; the rasteriser leaves the end pixel out, and
-    // a point puts it back when asked for.
-    const Point a = Transform(x1, y1, 0.5f, 0.5f);
-    const Point b = Transform(x1, y1, x2 - x1 + 0.5f, y2 - y1 + 0.5f);
-    glBegin(GL_LINES);
-    glVertex2f(a.x, a.y);
-    glVertex2f(b.x, b.y);
-    glEnd();
-    if (lastPixel) {
-        glBegin(GL_POINTS);
-        glVertex2f(b.x, b.y);
-        glEnd();
-    }
-}
-
-void GlRenderer::Plot(float x, float y) {
-    if (!window_) return;
-    ApplyState(false);
-    glBegin(GL_POINTS);
-    glVertex2f(x + state_.originX + 0.5f, y + state_.originY + 0.5f);
-    glEnd();
-}
-
-bool GlRenderer::BindFrame(Image& image, int frame) {
-    if (!window_ || frame < 0 || frame >= image.Frames()) return false;
-    const Pixmap& pixels = image.Frame(frame);
-    if (pixels.Empty()) return false;
-    std::shared_ptr<void>& slot = image.DriverData(frame);
-    auto* texture = static_cast<GlTexture*>(slot.get());
-    if (texture && texture->context == liveContext) {
-        glBindTexture(GL_TEXTURE_2D, texture->id);
-        if (texture->generation == image.Generation(frame)) return true;
-    } else {
-        auto made = std::make_shared<GlTexture>();
-        glGenTextures(1, &made->id);
-        made->context = liveContext;
-        texture = made.get();
-        slot = std::move(made);
-        glBindTexture(GL_TEXTURE_2D, texture->id);
-        const int flags = image.Flags();
-        const bool filtered = (flags & FILTEREDIMAGE) != 0;
-        const bool mipmapped = (flags & MIPMAPPEDIMAGE) != 0;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        mipmapped ? (filtered ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
-                                  : (filtered ? GL_LINEAR : GL_NEAREST));
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, mipmapped ? GL_TRUE : GL_FALSE);
-    }
-    // 0xAARRGGBB words are B, G, R, A bytes on this machine; the packed
-    // type reads them the same on any byte order.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA,
-                 GL_UNSIGNED_INT_8_8_8_8_REV, pixels.Pixels().data());
-    texture->generation = image.Generation(frame);
-    return true;
-}
-
-void GlRenderer::PrepareFrame(Image& image, int frame) {
-    BindFrame(image, frame);
-}
-
-void GlRenderer::TexturedQuad(float x, float y, float left, float top, float right, float bottom,
-                              float u0, float v0, float u1, float v1) {
-    const Point p0 = Transform(x, y, left, top);
-    const Point p1 = Transform(x, y, right, top);
-    const Point p2 = Transform(x, y, right, bottom);
-    const Point p3 = Transform(x, y, left, bottom);
+void GlRenderer::TexturedQuad(const DrawState& s, float x, float y, float left, float top, float right,
+                              float bottom, float u0, float v0, float u1, float v1) {
+    const Point p0 = Transform(s, x, y, left, top);
+    const Point p1 = Transform(s, x, y, right, top);
+    const Point p2 = Transform(s, x, y, right, bottom);
+    const Point p3 = Transform(s, x, y, left, bottom);
     glBegin(GL_QUADS);
     glTexCoord2f(u0, v0); glVertex2f(p0.x, p0.y);
     glTexCoord2f(u1, v0); glVertex2f(p1.x, p1.y);
@@ -271,40 +167,228 @@ void GlRenderer::TexturedQuad(float x, float y, float left, float top, float rig
     glEnd();
 }
 
+// --- Recording -----------------------------------------------------------
+
+DrawCommand& GlRenderer::Record(DrawCommand::Kind kind) {
+    DrawCommand& c = frame_.Add();
+    c.kind = kind;
+    c.state = state_;
+    return c;
+}
+
+DrawCommand* GlRenderer::RecordPicture(DrawCommand::Kind kind, Image& image, int frame) {
+    if (!window_ || frame < 0 || frame >= image.Frames()) return nullptr;
+    DrawCommand& c = Record(kind);
+    c.frame = frame;
+    c.imageId = image.Id();
+    c.generation = image.Generation(frame);
+    c.handleX = image.HandleX();
+    c.handleY = image.HandleY();
+    c.image = image.weak_from_this().lock();
+    return &c;
+}
+
+void GlRenderer::Cls() {
+    if (window_) Record(DrawCommand::Clear);
+}
+
+void GlRenderer::DrawRect(float x, float y, float w, float h) {
+    if (!window_) return;
+    DrawCommand& c = Record(DrawCommand::Rect);
+    c.v[0] = x; c.v[1] = y; c.v[2] = w; c.v[3] = h;
+}
+
+void GlRenderer::DrawOval(float x, float y, float w, float h) {
+    if (!window_) return;
+    DrawCommand& c = Record(DrawCommand::Oval);
+    c.v[0] = x; c.v[1] = y; c.v[2] = w; c.v[3] = h;
+}
+
+void GlRenderer::DrawLine(float x1, float y1, float x2, float y2, bool lastPixel) {
+    if (!window_) return;
+    DrawCommand& c = Record(DrawCommand::Line);
+    c.v[0] = x1; c.v[1] = y1; c.v[2] = x2; c.v[3] = y2;
+    c.lastPixel = lastPixel;
+}
+
+void GlRenderer::Plot(float x, float y) {
+    if (!window_) return;
+    DrawCommand& c = Record(DrawCommand::Point);
+    c.v[0] = x; c.v[1] = y;
+}
+
 void GlRenderer::DrawImage(Image& image, float x, float y, int frame) {
-    if (!BindFrame(image, frame)) return;
-    ApplyState(true);
-    const float w = static_cast<float>(image.Width());
-    const float h = static_cast<float>(image.Height());
-    TexturedQuad(x, y, -image.HandleX(), -image.HandleY(), w - image.HandleX(), h - image.HandleY(), 0, 0, 1, 1);
+    DrawCommand* c = RecordPicture(DrawCommand::Picture, image, frame);
+    if (!c) return;
+    c->v[0] = x; c->v[1] = y;
+    if (!c->image) DrawAtOnce(image);
 }
 
 void GlRenderer::DrawSubImageRect(Image& image, float x, float y, float w, float h,
                                   float sx, float sy, float sw, float sh, int frame) {
-    if (sw == 0.0f || sh == 0.0f || !BindFrame(image, frame)) return;
-    ApplyState(true);
-    const float iw = static_cast<float>(image.Width());
-    const float ih = static_cast<float>(image.Height());
-    // The handle is in the image's pixels and stretches with the draw.
-    const float hx = image.HandleX() * w / sw;
-    const float hy = image.HandleY() * h / sh;
-    TexturedQuad(x, y, -hx, -hy, w - hx, h - hy, sx / iw, sy / ih, (sx + sw) / iw, (sy + sh) / ih);
+    if (sw == 0.0f || sh == 0.0f) return;
+    DrawCommand* c = RecordPicture(DrawCommand::SubPicture, image, frame);
+    if (!c) return;
+    const float v[8] = {x, y, w, h, sx, sy, sw, sh};
+    std::copy(std::begin(v), std::end(v), c->v);
+    if (!c->image) DrawAtOnce(image);
 }
+
+void GlRenderer::DrawAtOnce(Image& image) {
+    // A picture nobody holds in a shared pointer may be gone by the flip,
+    // so the frame so far is drawn now, this picture with it.
+    Execute();
+    ExecuteOne(frame_[frame_.Size() - 1], &image);
+}
+
+void GlRenderer::PrepareFrame(Image& image, int frame) {
+    if (window_) GlBindFrame(image, frame, boundTexture_);
+}
+
+// --- Carrying out --------------------------------------------------------
+
+bool GlRenderer::Exact(const DrawCommand& c) const {
+    const DrawState& s = c.state;
+    if (box_.w != kLogicalWidth || box_.h != kLogicalHeight || s.scaleX != 1.0f || s.scaleY != 1.0f ||
+        s.rotation != 0.0f)
+        return false;
+    if (!Whole(c.v[0] + s.originX - c.handleX) || !Whole(c.v[1] + s.originY - c.handleY)) return false;
+    if (c.kind == DrawCommand::SubPicture)
+        return c.v[2] == c.v[6] && c.v[3] == c.v[7] && Whole(c.v[4]) && Whole(c.v[5]);
+    return true;
+}
+
+void GlRenderer::Execute() {
+    // Earlier commands of the frame were carried out already (the screen
+    // was read back meanwhile, or a picture had to be drawn at once).
+    for (; executed_ < frame_.Size(); ++executed_) {
+        // A picture without its holder was drawn at once (DrawAtOnce).
+        const DrawCommand& c = frame_[executed_];
+        ExecuteOne(c, c.image.get());
+    }
+}
+
+void GlRenderer::ExecuteOne(const DrawCommand& c, Image* image) {
+    const DrawState& s = c.state;
+    const float* v = c.v;
+    switch (c.kind) {
+    case DrawCommand::Clear: {
+        const float r = ClampByte(s.clsR) / 255.0f, g = ClampByte(s.clsG) / 255.0f, b = ClampByte(s.clsB) / 255.0f;
+        if (box_.w != drawableW_ || box_.h != drawableH_) {
+            // The bars stay black whatever the clear colour.
+            glScissor(0, 0, drawableW_, drawableH_);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
+        }
+        glClearColor(r, g, b, 1.0f);
+        ApplyScissor(s);
+        glClear(GL_COLOR_BUFFER_BIT);
+        break;
+    }
+    case DrawCommand::Rect: {
+        ApplyState(s, false, true);
+        const Point p[4] = {Transform(s, v[0], v[1], 0, 0), Transform(s, v[0], v[1], v[2], 0),
+                            Transform(s, v[0], v[1], v[2], v[3]), Transform(s, v[0], v[1], 0, v[3])};
+        glBegin(GL_QUADS);
+        for (const Point& q : p) glVertex2f(q.x, q.y);
+        glEnd();
+        break;
+    }
+    case DrawCommand::Oval: {
+        ApplyState(s, false, true);
+        const float rx = v[2] / 2.0f;
+        const float ry = v[3] / 2.0f;
+        const float extent = std::max(std::fabs(v[2] * s.scaleX), std::fabs(v[3] * s.scaleY));
+        const int segments = std::clamp(static_cast<int>(extent), 16, 128);
+        glBegin(GL_TRIANGLE_FAN);
+        const Point centre = Transform(s, v[0], v[1], rx, ry);
+        glVertex2f(centre.x, centre.y);
+        for (int i = 0; i <= segments; ++i) {
+            const float a = 2.0f * 3.14159265358979f * static_cast<float>(i) / static_cast<float>(segments);
+            const Point q = Transform(s, v[0], v[1], rx + rx * std::cos(a), ry + ry * std::sin(a));
+            glVertex2f(q.x, q.y);
+        }
+        glEnd();
+        break;
+    }
+    case DrawCommand::Line: {
+        ApplyState(s, false, true);
+        // Through pixel centres; the rasteriser leaves the end pixel out,
+        // and a point puts it back when asked for.
+        const Point a = Transform(s, v[0], v[1], 0.5f, 0.5f);
+        const Point b = Transform(s, v[0], v[1], v[2] - v[0] + 0.5f, v[3] - v[1] + 0.5f);
+        glBegin(GL_LINES);
+        glVertex2f(a.x, a.y);
+        glVertex2f(b.x, b.y);
+        glEnd();
+        if (c.lastPixel) {
+            glBegin(GL_POINTS);
+            glVertex2f(b.x, b.y);
+            glEnd();
+        }
+        break;
+    }
+    case DrawCommand::Point:
+        ApplyState(s, false, true);
+        glBegin(GL_POINTS);
+        glVertex2f(v[0] + s.originX + 0.5f, v[1] + s.originY + 0.5f);
+        glEnd();
+        break;
+    case DrawCommand::Picture:
+    case DrawCommand::SubPicture: {
+        GlTexture* texture = image ? GlBindFrame(*image, c.frame, boundTexture_) : nullptr;
+        if (!texture) break;
+        GlSetExactFilter(*texture, Exact(c), image->Flags());
+        ApplyState(s, true, texture->opaque);
+        const float iw = static_cast<float>(image->Width());
+        const float ih = static_cast<float>(image->Height());
+        if (c.kind == DrawCommand::Picture) {
+            TexturedQuad(s, v[0], v[1], -c.handleX, -c.handleY, iw - c.handleX, ih - c.handleY, 0, 0, 1, 1);
+        } else {
+            // The handle is in the image's pixels and stretches with the draw.
+            const float hx = c.handleX * v[2] / v[6];
+            const float hy = c.handleY * v[3] / v[7];
+            TexturedQuad(s, v[0], v[1], -hx, -hy, v[2] - hx, v[3] - hy, v[4] / iw, v[5] / ih, (v[4] + v[6]) / iw,
+                         (v[5] + v[7]) / ih);
+        }
+        break;
+    }
+    }
+}
+
+// --- Showing -------------------------------------------------------------
 
 void GlRenderer::Flip(bool sync) {
     if (!window_) return;
+    const bool resized = UpdateViewport();
+    if (!forceRedraw_ && !resized && executed_ == 0 && frame_.SameAs(shown_)) {
+        // The screen already shows this frame.
+        frame_.Clear();
+        ++framesSkipped_;
+        return;
+    }
+    Execute();
     const int interval = sync ? 1 : 0;
     if (interval != swapInterval_) {
         SDL_GL_SetSwapInterval(interval);   // refused by some drivers; then it just does not wait
         swapInterval_ = interval;
     }
     SDL_GL_SwapWindow(window_);
-    UpdateViewport();
+    ++framesShown_;
+    shown_.Swap(frame_);
+    frame_.Clear();
+    executed_ = 0;
+    // A drawable that changed size shows the next frame scaled wrongly
+    // until it is drawn again.
+    forceRedraw_ = UpdateViewport();
 }
 
 Pixmap GlRenderer::GrabScreen(int x, int y, int w, int h) {
     Pixmap out(w, h);
     if (!window_ || out.Empty()) return out;
+    UpdateViewport();
+    Execute();
     const int lx0 = std::max(x, 0);
     const int ly0 = std::max(y, 0);
     const int lx1 = std::min(x + w, kLogicalWidth);

@@ -4,6 +4,13 @@
 // the window's drawable. One renderer lives as long as its display, so the
 // drawing state (colour, blend, font, clear colour) survives reopening;
 // between Detach and Attach it draws nothing.
+//
+// Drawing calls are kept as a list and carried out at the flip (or when the
+// screen is read back). A frame whose list matches the frame on screen is
+// not drawn or shown again: an idle screen costs a software renderer
+// nothing. Opaque drawing goes without blending, and pictures drawn one
+// texel to a pixel sample the nearest texel, which gives the same pixels.
+#include "platform/DrawList.h"
 #include "platform/Letterbox.h"
 #include "platform/Renderer.h"
 
@@ -35,19 +42,29 @@ public:
                           float sx, float sy, float sw, float sh, int frame = 0) override;
     void PrepareFrame(Image& image, int frame) override;
     void Flip(bool sync) override;
+    void ForceRedraw() override { forceRedraw_ = true; }
     Pixmap GrabScreen(int x, int y, int w, int h) override;
+    // Frames shown and frames left out as unchanged since the display opened.
+    int FramesShown() const { return framesShown_; }
+    int FramesSkipped() const { return framesSkipped_; }
 
 private:
     struct Point { float x, y; };
-    void UpdateViewport();
-    void ApplyState(bool textured);
-    void ApplyScissor();
-    bool BindFrame(Image& image, int frame);
+    DrawCommand& Record(DrawCommand::Kind kind);
+    DrawCommand* RecordPicture(DrawCommand::Kind kind, Image& image, int frame);
+    // Carries out the commands not yet carried out.
+    void Execute();
+    void ExecuteOne(const DrawCommand& c, Image* image);
+    void DrawAtOnce(Image& image);
+    bool UpdateViewport();
+    void ApplyState(const DrawState& state, bool textured, bool opaqueSource);
+    void ApplyScissor(const DrawState& state);
+    bool Exact(const DrawCommand& c) const;
     // Corner (lx, ly) of a shape whose own origin is drawn at (x, y), after
-    // the current scale and rotation and the drawing origin.
-    Point Transform(float x, float y, float lx, float ly) const;
-    void TexturedQuad(float x, float y, float left, float top, float right, float bottom,
-                      float u0, float v0, float u1, float v1);
+    // the state's scale and rotation and the drawing origin.
+    static Point Transform(const DrawState& s, float x, float y, float lx, float ly);
+    static void TexturedQuad(const DrawState& s, float x, float y, float left, float top, float right,
+                             float bottom, float u0, float v0, float u1, float v1);
 
     SDL_Window* window_ = nullptr;
     Letterbox box_;
@@ -57,7 +74,16 @@ private:
     int appliedBlend_ = -1;
     int appliedTextured_ = -1;
     int appliedScissor_[4] = {-1, -1, -1, -1};
+    unsigned boundTexture_ = 0;
     int swapInterval_ = -1;
+    // The frame being drawn, how much of it has been carried out, and the
+    // frame on screen.
+    DrawList frame_;
+    std::size_t executed_ = 0;
+    DrawList shown_;
+    bool forceRedraw_ = true;
+    int framesShown_ = 0;
+    int framesSkipped_ = 0;
 };
 
 }  // namespace platform

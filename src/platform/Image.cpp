@@ -1,6 +1,7 @@
 #include "platform/Image.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace platform {
 
@@ -8,12 +9,21 @@ namespace {
 
 int maskR = -1, maskG = -1, maskB = -1;
 bool autoMidHandle = false;
+std::atomic<uint64_t> lastId{0};
 
 int ResolveFlags(int flags) {
     return flags == -1 ? FILTEREDIMAGE : flags;
 }
 
 }  // namespace
+
+// How to make the pixels again: the file's bytes, the mask colour that was
+// set when it loaded, and the cells of a strip (cellW 0: the whole picture).
+struct Image::Source {
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    int maskR, maskG, maskB;
+    int cellW, cellH, first;
+};
 
 void SetMaskColor(int r, int g, int b) {
     if (r < 0 || g < 0 || b < 0) {
@@ -34,6 +44,8 @@ void GetMaskColor(int& r, int& g, int& b) {
 void AutoMidHandle(bool on) { autoMidHandle = on; }
 bool AutoMidHandleOn() { return autoMidHandle; }
 
+Image::Image() : id_(++lastId) {}
+
 std::shared_ptr<Image> Image::FromPixmapRaw(const Pixmap& pixmap, int flags) {
     if (pixmap.Empty()) return nullptr;
     auto image = std::make_shared<Image>();
@@ -43,6 +55,7 @@ std::shared_ptr<Image> Image::FromPixmapRaw(const Pixmap& pixmap, int flags) {
     image->frames_.push_back(pixmap);
     image->driverData_.resize(1);
     image->generation_.assign(1, 0);
+    image->locked_.assign(1, 0);
     return image;
 }
 
@@ -73,27 +86,85 @@ std::shared_ptr<Image> Image::AnimFromPixmap(const Pixmap& pixmap, int cellW, in
     }
     image->driverData_.resize(image->frames_.size());
     image->generation_.assign(image->frames_.size(), 0);
+    image->locked_.assign(image->frames_.size(), 0);
     if (autoMidHandle) image->MidHandle();
     return image;
 }
 
 std::shared_ptr<Image> Image::Copy() const {
+    // The copy holds its own pixels (decoded again where this image had let
+    // them go), so it never shares a texture or a locked frame with this one.
     auto copy = std::make_shared<Image>();
     copy->width_ = width_;
     copy->height_ = height_;
     copy->flags_ = flags_;
     copy->handleX_ = handleX_;
     copy->handleY_ = handleY_;
-    copy->frames_ = frames_;
+    copy->frames_.reserve(frames_.size());
+    for (int frame = 0; frame < Frames(); ++frame) copy->frames_.push_back(Frame(frame));
     copy->driverData_.resize(frames_.size());
     copy->generation_.assign(frames_.size(), 0);
+    copy->locked_.assign(frames_.size(), 0);
     return copy;
 }
 
+std::shared_ptr<Image> Image::FromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes, int flags) {
+    if (!bytes) return nullptr;
+    std::shared_ptr<Image> image = FromPixmap(LoadPixmap(*bytes), flags);
+    if (!image) return nullptr;
+    image->source_ = std::make_shared<const Source>(Source{std::move(bytes), maskR, maskG, maskB, 0, 0, 0});
+    image->ReleasePixels(0);
+    return image;
+}
+
+std::shared_ptr<Image> Image::AnimFromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes, int cellW,
+                                              int cellH, int first, int count, int flags) {
+    if (!bytes) return nullptr;
+    std::shared_ptr<Image> image = AnimFromPixmap(LoadPixmap(*bytes), cellW, cellH, first, count, flags);
+    if (!image) return nullptr;
+    image->source_ = std::make_shared<const Source>(Source{std::move(bytes), maskR, maskG, maskB, cellW, cellH, first});
+    for (int frame = 0; frame < image->Frames(); ++frame) image->ReleasePixels(frame);
+    return image;
+}
+
+void Image::Restore() const {
+    // One decode gives back every frame that was let go.
+    Pixmap picture = LoadPixmap(*source_->bytes);
+    if (picture.Empty()) return;
+    if (source_->maskR >= 0)
+        picture.ApplyMask(uint8_t(source_->maskR), uint8_t(source_->maskG), uint8_t(source_->maskB));
+    if (source_->cellW == 0) {
+        frames_[0] = std::move(picture);
+        return;
+    }
+    const int across = picture.Width() / source_->cellW;
+    if (across <= 0) return;
+    for (std::size_t frame = 0; frame < frames_.size(); ++frame) {
+        if (!frames_[frame].Empty()) continue;
+        const int cell = source_->first + static_cast<int>(frame);
+        frames_[frame] = picture.Window((cell % across) * source_->cellW, (cell / across) * source_->cellH,
+                                        source_->cellW, source_->cellH);
+    }
+}
+
+const Pixmap& Image::Frame(int index) const {
+    const Pixmap& frame = frames_.at(index);
+    if (frame.Empty() && source_) Restore();
+    return frame;
+}
+
 Pixmap& Image::LockFrame(int index) {
+    Frame(index);
     Pixmap& frame = frames_.at(index);
+    locked_[index] = 1;
     ++generation_[index];
     return frame;
+}
+
+void Image::ReleasePixels(int index) {
+    if (!source_ || locked_.at(index) != 0) return;
+    // Assigned an empty map, not cleared: the memory itself goes.
+    frames_.at(index) = Pixmap();
 }
 
 }  // namespace platform

@@ -3,6 +3,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <memory>
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -13,6 +16,18 @@ FT_Library Library() {
     static FT_Library library = nullptr;
     if (!library && FT_Init_FreeType(&library) != 0) library = nullptr;
     return library;
+}
+
+// The font bytes of the fonts alive, so that another size of the same face
+// takes the copy they share instead of a copy of its own.
+std::shared_ptr<const std::vector<uint8_t>> SharedBytes(const std::vector<uint8_t>& bytes) {
+    static std::vector<std::weak_ptr<const std::vector<uint8_t>>> copies;
+    std::erase_if(copies, [](const auto& copy) { return copy.expired(); });
+    for (const auto& copy : copies)
+        if (auto held = copy.lock(); held && *held == bytes) return held;
+    auto made = std::make_shared<const std::vector<uint8_t>>(bytes);
+    copies.push_back(made);
+    return made;
 }
 
 }  // namespace
@@ -32,10 +47,11 @@ std::shared_ptr<ImageFont> ImageFont::Load(const std::vector<uint8_t>& ttfBytes,
     if (!library || ttfBytes.empty() || pixelSize <= 0) return nullptr;
 
     auto font = std::make_shared<ImageFont>(Key{});
-    font->bytes_ = ttfBytes;   // FreeType keeps reading from this copy
+    font->bytes_ = SharedBytes(ttfBytes);   // FreeType keeps reading from this copy
     font->face_ = std::make_unique<Face>();
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library, font->bytes_.data(), static_cast<FT_Long>(font->bytes_.size()), 0, &face) != 0) {
+    if (FT_New_Memory_Face(library, font->bytes_->data(), static_cast<FT_Long>(font->bytes_->size()), 0, &face) !=
+        0) {
         return nullptr;
     }
     font->face_->face = face;

@@ -34,6 +34,9 @@ public:
     // The glyph of a character code (rendered on first use); a missing
     // character gives the face's missing-glyph box.
     const Glyph& GetGlyph(char16_t code) const;
+    // The face's bytes as FreeType reads them: one copy for every size
+    // loaded from the same bytes while any of them lives.
+    const uint8_t* FaceData() const { return bytes_->data(); }
 
     ~ImageFont();
 
@@ -46,7 +49,9 @@ public:
 private:
     struct Face;
     std::unique_ptr<Face> face_;
-    std::vector<uint8_t> bytes_;  // FreeType reads the face from this copy
+    // FreeType reads the face from this copy, which every font loaded from
+    // the same bytes shares: the sizes of one face hold it once.
+    std::shared_ptr<const std::vector<uint8_t>> bytes_;
     int size_ = 0;
     int height_ = 0;
     int ascender_ = 0;

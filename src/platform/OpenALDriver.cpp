@@ -5,24 +5,11 @@
 
 #include <cmath>
 
+#include "platform/OpenALDevice.h"
+#include "platform/OpenALStream.h"
+#include "platform/StreamedSound.h"
+
 namespace platform {
-
-// The open device and its one context. Every buffer and source holds it, so
-// it is closed only after the last of them has been deleted.
-struct OpenALDevice {
-    ALCdevice* device = nullptr;
-    ALCcontext* context = nullptr;
-
-    void Use() const {
-        if (alcGetCurrentContext() != context) alcMakeContextCurrent(context);
-    }
-
-    ~OpenALDevice() {
-        if (alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
-        if (context) alcDestroyContext(context);
-        if (device) alcCloseDevice(device);
-    }
-};
 
 namespace {
 
@@ -108,6 +95,8 @@ public:
     }
 
     ~OpenALChannel() override {
+        // The stream lets go of the source's queue before the source goes.
+        stream_.reset();
         if (!source_) return;
         device_->Use();
         alSourceStop(source_);
@@ -120,6 +109,10 @@ public:
 
     int Stop() override {
         if (!source_) return 0;
+        if (stream_) {
+            stream_->Stop();
+            return 0;
+        }
         device_->Use();
         alSourceStop(source_);
         return 0;
@@ -127,6 +120,13 @@ public:
 
     int SetPaused(int paused) override {
         if (!source_) return 0;
+        if (stream_) {
+            if (paused)
+                stream_->Pause();
+            else
+                stream_->Resume();
+            return 0;
+        }
         ALint state = State();
         if (paused) {
             if (state == AL_PLAYING) alSourcePause(source_);
@@ -164,7 +164,10 @@ public:
         return 0;
     }
 
-    int Playing() override { return source_ && State() == AL_PLAYING ? 1 : 0; }
+    int Playing() override {
+        if (stream_) return stream_->Playing() ? 1 : 0;
+        return source_ && State() == AL_PLAYING ? 1 : 0;
+    }
 
     std::string DriverKind() const override { return "OpenAL"; }
 
@@ -173,6 +176,8 @@ public:
     // Replaces what the source held and leaves the new sound at its start,
     // not playing, until it is resumed.
     void Cue(const std::shared_ptr<Sound>& sound, std::shared_ptr<ALBuffer> buffer) {
+        // A whole sound takes the source back from a stream.
+        stream_.reset();
         if (source_) {
             device_->Use();
             alSourceStop(source_);
@@ -183,6 +188,17 @@ public:
         // The old buffer is released only now that the source has let go.
         sound_ = sound;
         buffer_ = std::move(buffer);
+    }
+
+    // The same for a sound decoded while it plays: the channel's stream
+    // feeds its source from a new source on the sound's bytes.
+    void CueStream(const std::shared_ptr<StreamedSound>& sound) {
+        if (source_) {
+            if (!stream_) stream_ = std::make_unique<OpenALStream>(device_, source_);
+            stream_->Cue(sound->Open(), sound->looped);
+        }
+        sound_ = sound;
+        buffer_.reset();
     }
 
 private:
@@ -197,6 +213,7 @@ private:
     ALuint source_ = 0;
     std::shared_ptr<Sound> sound_;
     std::shared_ptr<ALBuffer> buffer_;
+    std::unique_ptr<OpenALStream> stream_;
 };
 
 }  // namespace
@@ -239,6 +256,10 @@ std::shared_ptr<Channel> OpenALDriver::CueSound(const std::shared_ptr<Sound>& so
         // goes on for ever, and use a channel of ours.
         if (channel) channel->Stop();
         own = std::make_shared<OpenALChannel>(device_);
+    }
+    if (auto streamed = std::dynamic_pointer_cast<StreamedSound>(sound)) {
+        own->CueStream(streamed);
+        return own;
     }
     std::shared_ptr<ALBuffer> buffer;
     if (sound) {

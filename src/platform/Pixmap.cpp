@@ -1,6 +1,7 @@
 #include "platform/Pixmap.h"
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdio>   // jpeglib.h needs FILE and size_t declared before it
 #include <cstring>
@@ -68,26 +69,28 @@ bool IsJpeg(const std::vector<uint8_t>& bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
+bool SidesFit(unsigned width, unsigned height) {
+    return width > 0 && height > 0 && width <= unsigned(maxPictureSide) && height <= unsigned(maxPictureSide);
+}
+
 Pixmap DecodePng(const std::vector<uint8_t>& bytes) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return Pixmap();
-    image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    // The header alone is read so far: the size is checked before a single
+    // pixel is allocated.
+    if (!SidesFit(image.width, image.height)) {
         png_image_free(&image);
         return Pixmap();
     }
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return Pixmap();
-    }
+    // libpng writes straight into the map, in the byte order of a
+    // 0xAARRGGBB word on this machine, so there is no second full copy.
+    image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     Pixmap out(static_cast<int>(image.width), static_cast<int>(image.height));
-    std::vector<uint32_t>& px = out.Pixels();
-    for (std::size_t i = 0; i < px.size(); ++i) {
-        const uint8_t* s = &rgba[i * 4];
-        px[i] = (uint32_t(s[3]) << 24) | (uint32_t(s[0]) << 16) | (uint32_t(s[1]) << 8) | s[2];
+    if (!png_image_finish_read(&image, nullptr, out.Pixels().data(), 0, nullptr)) {
+        png_image_free(&image);
+        return Pixmap();
     }
     return out;
 }
@@ -134,10 +137,16 @@ bool RunJpegDecode(JpegJob& job) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, job.bytes->data(), static_cast<unsigned long>(job.bytes->size()));
     jpeg_read_header(&info, TRUE);
+    // Starting the decompression allocates for the whole picture (all of
+    // its coefficients, for a progressive file), so the size the header
+    // states is checked first.
+    if (!SidesFit(info.image_width, info.image_height)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    if (info.output_components != 3 || info.output_width == 0 || info.output_height == 0 ||
-        info.output_width > 16384 || info.output_height > 16384) {
+    if (info.output_components != 3 || !SidesFit(info.output_width, info.output_height)) {
         jpeg_destroy_decompress(&info);
         return false;
     }

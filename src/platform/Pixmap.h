@@ -36,8 +36,12 @@ private:
     std::vector<uint32_t> pixels_;
 };
 
-// Decodes PNG or JPEG by content; an empty map when the bytes are neither
-// or are damaged.
+// The widest and tallest picture the game loads; a header claiming more is
+// refused before anything is allocated for it.
+constexpr int maxPictureSide = 4096;
+
+// Decodes PNG or JPEG by content; an empty map when the bytes are neither,
+// are damaged, or hold a picture with a side above maxPictureSide.
 Pixmap LoadPixmap(const std::vector<uint8_t>& bytes);
 Pixmap LoadPixmapFile(const std::string& path);
 // Encodes as PNG (compression 0-9); false on failure.

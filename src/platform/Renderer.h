@@ -78,6 +78,9 @@ public:
     virtual void PrepareFrame(Image& image, int frame) { (void)image; (void)frame; }
     // Shows the frame; sync waits for the vertical blank.
     virtual void Flip(bool sync) = 0;
+    // The next Flip shows its frame even when it matches the one on screen
+    // (a renderer that leaves such frames out draws it anyway).
+    virtual void ForceRedraw() {}
     // The logical screen as drawn so far (back buffer), 800 x 600.
     virtual Pixmap GrabScreen(int x, int y, int w, int h) = 0;
 

@@ -90,6 +90,9 @@ bool SdlDisplay::Open(int width, int height, int depth, int hz) {
     window_ = window;
     context_ = context;
     fullScreen_ = full;
+    SDL_DisplayMode mode;
+    const int screen = SDL_GetWindowDisplayIndex(window_);
+    refreshRate_ = screen >= 0 && SDL_GetCurrentDisplayMode(screen, &mode) == 0 ? mode.refresh_rate : 0;
     renderer_.Attach(window_);
     openDisplay = this;
     return true;
@@ -153,24 +156,37 @@ void SdlDisplay::DesktopSize(int& w, int& h) {
     }
 }
 
-void SdlDisplay::CursorPosition(int& x, int& y) {
+void SdlDisplay::DesktopPointer(int& x, int& y) const {
     x = y = 0;
-    if (!StartVideo()) return;
-    int gx = 0, gy = 0;
     if (window_ && SDL_GetMouseFocus() == window_) {
         // Over the window the pointer's last motion event is the freshest
         // answer: X11's global state is only refreshed by some devices'
         // raw events and may still show where the pointer was long ago.
         int left = 0, top = 0;
-        SDL_GetMouseState(&gx, &gy);
+        SDL_GetMouseState(&x, &y);
         SDL_GetWindowPosition(window_, &left, &top);
-        gx += left;
-        gy += top;
+        x += left;
+        y += top;
     } else {
-        SDL_GetGlobalMouseState(&gx, &gy);
+        SDL_GetGlobalMouseState(&x, &y);
     }
-    x = gx;
+}
+
+void SdlDisplay::CursorPosition(int& x, int& y) {
+    x = y = 0;
+    if (!StartVideo()) return;
+    int gy = 0;
+    DesktopPointer(x, gy);
     y = MainDesktopBottom() - gy;
+}
+
+bool SdlDisplay::PointerPosition(int& x, int& y) {
+    if (!window_) return false;
+    int gx = 0, gy = 0, left = 0, top = 0;
+    DesktopPointer(gx, gy);
+    SDL_GetWindowPosition(window_, &left, &top);
+    MapToLogical(gx - left, gy - top, x, y);
+    return true;
 }
 
 void SdlDisplay::ShowPointer(bool visible) {
@@ -210,6 +226,10 @@ void SdlMapToLogical(int windowX, int windowY, int& logicalX, int& logicalY) {
         logicalX = windowX;
         logicalY = windowY;
     }
+}
+
+void SdlWindowNeedsRedraw() {
+    if (openDisplay) openDisplay->GetRenderer().ForceRedraw();
 }
 
 }  // namespace platform

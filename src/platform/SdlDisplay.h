@@ -32,6 +32,8 @@ public:
     void WindowOrigin(int& x, int& y) override;
     void DesktopSize(int& w, int& h) override;
     void CursorPosition(int& x, int& y) override;
+    bool PointerPosition(int& x, int& y) override;
+    int RefreshRate() override { return window_ ? refreshRate_ : 0; }
     void ShowPointer(bool visible) override;
     void MovePointer(int x, int y) override;
     void SetTitle(const String& title) override;
@@ -43,11 +45,14 @@ public:
 private:
     bool StartVideo();
     int MainDesktopBottom() const;
+    // The pointer in desktop pixels, counted downward from the top.
+    void DesktopPointer(int& x, int& y) const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     GlRenderer renderer_;
     bool fullScreen_ = false;
+    int refreshRate_ = 0;
     bool startedVideo_ = false;
     bool havePosition_ = false;
     int lastX_ = 0, lastY_ = 0;
@@ -57,5 +62,9 @@ private:
 // For the event pump: window pixels -> logical 800 x 600 pixels through the
 // open display's letterbox; the identity when no display is open.
 void SdlMapToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
+// For the event pump: the window system lost some of the window's pixels
+// (uncovered, shown again, resized), so the next frame is drawn in full
+// even when it matches the last one.
+void SdlWindowNeedsRedraw();
 
 }  // namespace platform

@@ -210,6 +210,15 @@ void TranslateSdlEvent(const SDL_Event& event, LogicalMapper map, std::vector<Ev
 void SdlEventPump::Pump(EventQueue& queue) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: SdlWindowNeedsRedraw(); break;
+            default: break;
+            }
+        }
         scratch_.clear();
         TranslateSdlEvent(event, &SdlMapToLogical, scratch_);
         for (const Event& e : scratch_) queue.Post(e);

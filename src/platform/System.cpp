@@ -1,16 +1,12 @@
 #include "platform/System.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <thread>
+#include <cstring>
 
-extern char** environ;
+#include "platform/DialogTools.h"
+#include "platform/Process.h"
 
 namespace platform {
 
@@ -32,6 +28,18 @@ std::tm LocalNow() {
     return t;
 }
 
+// Whether an X or Wayland display answers: the dialog programs would
+// otherwise fail, zenity in a way that cannot be told from a box the player
+// closed. Without one, SDL settles for its offscreen driver.
+bool DisplayAnswers() {
+    const bool started = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+    if (started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool answers = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return answers;
+}
+
 }  // namespace
 
 void SetAlertHook(AlertHook hook) { alertHook = hook; }
@@ -45,39 +53,21 @@ void Alert(const String& title, const String& text) {
     const std::string t = ToUtf8(title);
     const std::string m = ToUtf8(text);
     // No parent window: the box must work before the display is open, and
-    // even before SDL has been started.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), nullptr) != 0) {
-        std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
-        std::fflush(stderr);
+    // even before SDL has been started. When SDL cannot show one (no core
+    // fonts on the X server, no video at all), the desktop's own dialog
+    // programs are tried, and standard error is the last resort.
+    if (DisplayAnswers()) {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), nullptr) == 0) return;
+        if (ShowWithDialogTool(t, m)) return;
     }
+    std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
+    std::fflush(stderr);
 }
 
 bool OpenURL(const std::string& url) {
     if (openURLHook) return openURLHook(url);
-
-    posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0) return false;
-    // The browser's chatter does not belong in the game's output.
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
     // The address goes in as one argument of its own; no shell ever sees it.
-    std::string program = "xdg-open";
-    std::string address = url;
-    char* argv[] = {program.data(), address.data(), nullptr};
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, "xdg-open", &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return false;
-
-    // xdg-open may stay until the browser it started closes, so it is
-    // waited for off the main thread; the wait reaps it, leaving no zombie.
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
+    return StartProgram({"xdg-open", url});
 }
 
 String FormatDate(const std::tm& t) {
@@ -93,16 +83,8 @@ String FormatTime(const std::tm& t) {
     return FromAscii(buf);
 }
 
-String FormatDateTimeStamp(const std::tm& t) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-                  t.tm_hour, t.tm_min, t.tm_sec);
-    return FromAscii(buf);
-}
-
 String CurrentDate() { return FormatDate(LocalNow()); }
 String CurrentTime() { return FormatTime(LocalNow()); }
-String CurrentDateTimeStamp() { return FormatDateTimeStamp(LocalNow()); }
 
 void Print(const String& line) {
     const std::string bytes = ToUtf8(line);

@@ -8,8 +8,8 @@
 namespace platform {
 
 // A native message box (one OK button) that blocks until dismissed. Works
-// without any game window; falls back to standard error when no display
-// can show a box at all.
+// without any game window: SDL's box first, then the desktop's dialog
+// programs (zenity, kdialog, xmessage), standard error when none can show it.
 void Alert(const String& title, const String& text);
 // Opens an address with xdg-open (argument vector, no shell); false when
 // it could not be started.
@@ -17,12 +17,9 @@ bool OpenURL(const std::string& url);
 // Local date and time, C locale: "%d %b %Y" and "%H:%M:%S".
 String CurrentDate();
 String CurrentTime();
-// For screenshot names: "YYYY-MM-DD HHNNSS".
-String CurrentDateTimeStamp();
-// The same three forms for a given broken-down local time.
+// The same two forms for a given broken-down local time.
 String FormatDate(const std::tm& t);
 String FormatTime(const std::tm& t);
-String FormatDateTimeStamp(const std::tm& t);
 void Print(const String& line);   // a line to standard output
 
 // Tests can route alerts and browser openings to themselves.

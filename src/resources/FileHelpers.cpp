@@ -1,6 +1,7 @@
 #include "resources/FileHelpers.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
@@ -61,21 +62,45 @@ String ccLowerDataPath(const String& path) {
     return path.substr(0, rootLength) + ccLower(path.substr(rootLength));
 }
 
-std::shared_ptr<platform::Image> ccLoadBitmap(const String& path, int flags) {
-    platform::Pixmap pixmap = platform::LoadPixmapFile(Utf8(ccLowerDataPath(path)));
-    if (pixmap.Empty()) {
-        ccRunTimeError(u"Error loading bitmap " + path, 1);
-        return nullptr;
+namespace {
+
+// The file's bytes as an image keeps them (the pixels are made again when
+// drawn); null when the file is missing.
+std::shared_ptr<const std::vector<uint8_t>> PictureBytes(const String& path) {
+    std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(Utf8(ccLowerDataPath(path)));
+    if (!bytes) return nullptr;
+    return std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
+}
+
+}  // namespace
+
+std::vector<String> vqListNamesWithExtension(const String& folder, const String& extension, int filesOnly) {
+    std::vector<String> names;
+    const std::string where = Utf8(folder);
+    const std::string prefix = where.empty() || where.back() == '/' ? where : where + "/";
+    for (const std::string& entry : platform::ReadDir(where)) {
+        const String name = platform::FromUtf8(entry);
+        const std::size_t dot = name.rfind(u'.');
+        const String ext = dot == String::npos ? String() : name.substr(dot + 1);
+        if (ext != extension) continue;
+        if (filesOnly != 0 && platform::FileType(prefix + entry) != platform::FILETYPE_FILE) continue;
+        names.push_back(dot == String::npos ? name : name.substr(0, dot));
     }
-    return platform::Image::FromPixmap(pixmap, flags);
+    return names;
+}
+
+std::shared_ptr<platform::Image> ccLoadBitmap(const String& path, int flags) {
+    std::shared_ptr<platform::Image> image = platform::Image::FromEncoded(PictureBytes(path), flags);
+    if (!image) ccRunTimeError(u"Error loading bitmap " + path, 1);
+    return image;
 }
 
 std::shared_ptr<platform::Image> ccLoadAnimBitmap(const String& path, int cellWidth, int cellHeight,
                                                   int firstCell, int cellCount, int flags) {
-    platform::Pixmap pixmap = platform::LoadPixmapFile(Utf8(ccLowerDataPath(path)));
     std::shared_ptr<platform::Image> image;
-    if (!pixmap.Empty() && cellWidth > 0 && cellHeight > 0 && cellCount > 0)
-        image = platform::Image::AnimFromPixmap(pixmap, cellWidth, cellHeight, firstCell, cellCount, flags);
+    if (cellWidth > 0 && cellHeight > 0 && cellCount > 0)
+        image = platform::Image::AnimFromEncoded(PictureBytes(path), cellWidth, cellHeight, firstCell, cellCount,
+                                                 flags);
     if (!image) ccRunTimeError(u"Error loading anim bitmap " + path, 1);
     return image;
 }
@@ -100,12 +125,26 @@ std::unique_ptr<platform::Stream> ccLoadFile(const String& path) {
     return stream;
 }
 
-std::shared_ptr<platform::Sound> ccLoadSample(const String& path, int flags) {
+namespace {
+
+std::shared_ptr<platform::Sound> LoadSample(const String& path, int flags, bool streamed) {
     std::shared_ptr<platform::Sound> sound;
-    if (std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(Utf8(ccLowerDataPath(path))))
-        sound = platform::ActiveAudio().LoadSound(*bytes, flags);
+    if (std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(Utf8(ccLowerDataPath(path)))) {
+        platform::AudioDriver& audio = platform::ActiveAudio();
+        sound = streamed ? audio.LoadStreamedSound(*bytes, flags) : audio.LoadSound(*bytes, flags);
+    }
     if (!sound) ccRunTimeError(u"Error loading sample " + path, 1);
     return sound;
+}
+
+}  // namespace
+
+std::shared_ptr<platform::Sound> ccLoadSample(const String& path, int flags) {
+    return LoadSample(path, flags, false);
+}
+
+std::shared_ptr<platform::Sound> ccLoadStreamedSample(const String& path, int flags) {
+    return LoadSample(path, flags, true);
 }
 
 std::shared_ptr<platform::Image> ccLoadPakBitmap(const String& name, int flags) {

@@ -153,10 +153,14 @@ String ccMid(const String& text, int start, int count) {
 
 String ccUpper(const String& text) {
     String out = text;
-    for (char16_t& c : out) {
+    ccUpperInPlace(out);
+    return out;
+}
+
+void ccUpperInPlace(String& text) {
+    for (char16_t& c : text) {
         if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c = static_cast<char16_t>(c - 0x20);
     }
-    return out;
 }
 
 String ccLower(const String& text) {

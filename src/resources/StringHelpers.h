@@ -36,6 +36,8 @@ String ccMid(const String& text, int start, int count);
 
 // --- Letter case (ASCII and Latin-1 letters) ---
 String ccUpper(const String& text);
+// The same in place, for a lookup that must not allocate.
+void ccUpperInPlace(String& text);
 String ccLower(const String& text);
 
 // --- Numbers and text ---

@@ -51,17 +51,18 @@ std::shared_ptr<platform::Pixmap> TPakItem::GetPixmap() const {
     return std::make_shared<platform::Pixmap>(std::move(pixmap));
 }
 
+// An image keeps the item's encoded bytes, not its pixels, which it makes
+// again whenever they are needed.
 std::shared_ptr<platform::Image> TPakItem::GetImage(int flags) const {
-    std::shared_ptr<platform::Pixmap> pixmap = GetPixmap();
-    if (!pixmap) return nullptr;
-    return platform::Image::FromPixmap(*pixmap, flags);
+    if (Data.empty()) return nullptr;
+    return platform::Image::FromEncoded(std::make_shared<const std::vector<uint8_t>>(Data), flags);
 }
 
 std::shared_ptr<platform::Image> TPakItem::GetAnimImage(int cellWidth, int cellHeight, int firstCell,
                                                         int cellCount, int flags) const {
-    std::shared_ptr<platform::Pixmap> pixmap = GetPixmap();
-    if (!pixmap || cellWidth <= 0 || cellHeight <= 0 || cellCount <= 0) return nullptr;
-    return platform::Image::AnimFromPixmap(*pixmap, cellWidth, cellHeight, firstCell, cellCount, flags);
+    if (Data.empty() || cellWidth <= 0 || cellHeight <= 0 || cellCount <= 0) return nullptr;
+    return platform::Image::AnimFromEncoded(std::make_shared<const std::vector<uint8_t>>(Data), cellWidth,
+                                            cellHeight, firstCell, cellCount, flags);
 }
 
 std::shared_ptr<platform::ImageFont> TPakItem::GetImageFont(int size, int style) const {

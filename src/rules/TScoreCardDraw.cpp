@@ -32,7 +32,7 @@ constexpr CardPictures picturesNormal = {u"scorecard1", u"scorecardoverlay", u"s
 constexpr CardPictures picturesBrenno = {u"scorecardbrenno1", u"scorecardbrennooverlay",
                                          u"scorecardbrennooverlayedge"};
 
-void DrawPicture(const TImageBank& bank, const String& name, int x, int y) {
+void DrawPicture(const TImageBank& bank, std::u16string_view name, int x, int y) {
     if (auto picture = bank.Find(name)) picture->Draw(static_cast<float>(x), static_cast<float>(y));
 }
 

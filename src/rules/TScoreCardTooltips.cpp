@@ -1,12 +1,15 @@
 // The overlays that follow the pointer over the score card: the description
 // of the category whose name it is over, and the name of the seat whose
 // total it is over (the columns carry only numbers).
+#include <memory>
+
 #include "core/Globals.h"
 #include "core/QVMouse.h"
 #include "graphics/Globals.h"
 #include "graphics/TGameImage.h"
 #include "graphics/TImageBank.h"
 #include "graphics/TextDrawing.h"
+#include "resources/Globals.h"
 #include "resources/TGameText.h"
 #include "rules/TScoreCard.h"
 #include "table/Globals.h"
@@ -74,6 +77,22 @@ constexpr std::size_t descriptionOneLineLength = 55;
 constexpr int descriptionLift = 11;
 constexpr int namePlateY = -20, nameTextY = -33;
 
+// The plate shows every frame the pointer rests on a row, so its text is
+// looked up once for the row rather than once a frame. A new game-text
+// table (the old one gone) is a reason to look again.
+const String& DescriptionText(int category) {
+    static thread_local int cachedCategory = 0;
+    static thread_local std::weak_ptr<TGameText> cachedTable;
+    static thread_local String text;
+    if (category != cachedCategory || cachedTable.lock() != GameText) {
+        cachedCategory = category;
+        cachedTable = GameText;
+        const String key = TScoreCard::DescriptionKey(category);
+        text = key.empty() ? String() : ccGameText(key);
+    }
+    return text;
+}
+
 }  // namespace
 
 String TScoreCard::DescriptionKey(int category) {
@@ -108,9 +127,8 @@ int TScoreCard::DrawTooltips() const {
 }
 
 int TScoreCard::DrawDescription() const {
-    const String key = DescriptionKey(showdescription);
-    if (key.empty() || !zmouse) return 0;
-    const String text = ccGameText(key);
+    if (!zmouse) return 0;
+    const String& text = DescriptionText(showdescription);
     if (text.empty()) return 0;
     const int lift = text.size() > descriptionOneLineLength ? descriptionLift : 0;
     const int x = zmouse->x, y = zmouse->y;

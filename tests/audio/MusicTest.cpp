@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "AudioFixture.h"
+#include "platform/StreamedSound.h"
 
 namespace {
 
@@ -230,6 +231,36 @@ TEST_F(MusicTest, ALoadWhileOffOnlyRecordsTheTrack) {
     EXPECT_EQ(Game->MusicRestart, 1);
     EXPECT_EQ(FatalOf([] { Game->MusicOn(); }),
               "Error loading sample " + Resources() + "data/music/missing.ogg");
+}
+
+// The title music as the game ships it: kept as its Ogg Vorbis bytes and
+// decoded while it plays, the same track through every operation.
+TEST_F(MusicTest, TheOggTrackStaysCompressedThroughLoadPlayAndTheSwitch) {
+    const auto shipped = platform::ReadWholeFile(std::string(ZM_RESOURCES_DIR) + "/data/music/music.ogg");
+    ASSERT_TRUE(shipped);
+    WriteFile(Resources() + "data/music/music.ogg", std::string(shipped->begin(), shipped->end()));
+    Run();
+    Game->MusicFadeIn = 0.0f;
+    Game->MusicSetVolume(50, 0);
+    Game->MusicLoad(u"music.ogg", 1);
+    auto streamed = std::dynamic_pointer_cast<platform::StreamedSound>(Game->MusicSample);
+    ASSERT_TRUE(streamed);
+    EXPECT_TRUE(streamed->Samples().empty());
+    EXPECT_EQ(streamed->Bytes().size(), shipped->size()) << "held once, as the file's bytes";
+    EXPECT_TRUE(streamed->Looped());
+    Game->MusicPlay(1, 0, 0);
+    EXPECT_EQ(Silent(Game->MusicChannel)->CurrentSound(), Game->MusicSample);
+    EXPECT_EQ(Game->MusicChannel->Playing(), 1);
+    EXPECT_FLOAT_EQ(Level(), 0.5f);
+    Game->MusicOff();
+    EXPECT_EQ(Game->MusicChannel->Playing(), 0);
+    Game->MusicOn();
+    EXPECT_EQ(Game->MusicChannel->Playing(), 1);
+    EXPECT_EQ(Silent(Game->MusicChannel)->CurrentSound(), streamed) << "resumed, not loaded again";
+
+    WriteFile(Resources() + "data/music/broken.ogg", std::string(shipped->begin(), shipped->begin() + 40));
+    EXPECT_EQ(FatalOf([] { Game->MusicLoad(u"broken.ogg", 1); }),
+              "Error loading sample " + Resources() + "data/music/broken.ogg");
 }
 
 TEST_F(MusicTest, TheSpecialChannelFollowsTheSwitch) {

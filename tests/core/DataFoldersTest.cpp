@@ -46,6 +46,27 @@ TEST_F(CoreTest, EmptyFolderNameGivesTheDataHomeWithADoubledSlash) {
     EXPECT_EQ(platform::ToUtf8(Game->SubPath), root + "/data//");
 }
 
+TEST(DataFolders, ResolvedFolderNamesTheDataRootPlainly) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zm-root-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::string root = platform::RealPath(pattern);
+    std::filesystem::create_directories(root + "/bin");
+    std::filesystem::create_directories(root + "/Resources");
+    std::filesystem::create_symlink(root + "/Resources", root + "/linked");
+    const std::pair<std::string, std::string> cases[] = {
+        {root + "/bin/../Resources/", root + "/Resources/"},
+        {root + "/bin/../Resources", root + "/Resources/"},
+        {root + "/./linked/", root + "/Resources/"},
+        // A folder that is not there keeps the form it was given.
+        {root + "/bin/../Missing/", root + "/bin/../Missing/"},
+        {root + "/bin/../Resources/file", root + "/bin/../Resources/file"},
+    };
+    ASSERT_TRUE(platform::WriteFileAtomic(root + "/Resources/file", "x"));
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(platform::ToUtf8(ccResolvedFolder(platform::FromUtf8(in))), out) << in;
+    std::filesystem::remove_all(root);
+}
+
 TEST(DataFolders, SettersCloseFoldersWithASlash) {
     TGame game;
     const std::pair<const char16_t*, const char16_t*> cases[] = {

@@ -219,6 +219,60 @@ TEST_F(DisplayTest, FocusLossSilencesInAWindowAndPausesInFullScreen) {
     }
 }
 
+TEST_F(DisplayTest, GamePointerStartsWhereTheSystemPointerIs) {
+    struct Case {
+        const char* name;
+        int full;
+        bool known;
+        int systemX, systemY;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"window", 0, true, 250, 130, 250, 130},
+        {"window, system pointer beside it", 0, true, -40, 610, -40, 610},
+        {"full screen, on the bars beside the screen", 1, true, -40, 610, 0, 599},
+        {"the platform cannot tell", 0, false, 250, 130, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        display->pointerKnown = c.known;
+        display->pointerX = c.systemX;
+        display->pointerY = c.systemY;
+        Game->FullScreen = c.full;
+        Game->GraphicsCreate();
+        EXPECT_EQ(Game->Mouse->x, c.x);
+        EXPECT_EQ(Game->Mouse->y, c.y);
+    }
+
+    // A display toggle keeps the game's pointer and moves the system's to it.
+    Game->Mouse->x = 300;
+    Game->Mouse->y = 200;
+    display->pointerKnown = true;
+    display->pointerX = display->pointerY = 10;
+    Game->ToggleFullScreen();
+    EXPECT_EQ(Game->Mouse->x, 300);
+    EXPECT_EQ(Game->Mouse->y, 200);
+    EXPECT_EQ(display->pointerX, 300);
+    EXPECT_EQ(display->pointerY, 200);
+}
+
+TEST_F(DisplayTest, GamePointerTakesTheSystemPointerBackWithTheFocus) {
+    Game->FullScreen = 0;
+    Game->GraphicsCreate();
+    Push(platform::EVENT_APPSUSPEND);
+    Tick();
+    display->pointerX = 400;
+    display->pointerY = 333;
+    Tick();
+    EXPECT_EQ(Game->Mouse->x, 0) << "not while the window is in the background";
+    Push(platform::EVENT_APPRESUME);
+    Tick();
+    EXPECT_EQ(Game->Mouse->x, 400);
+    EXPECT_EQ(Game->Mouse->y, 333);
+}
+
 TEST_F(DisplayTest, TrackThatEndsInTheBackgroundIsMarkedOnReturn) {
     Game->FullScreen = 0;
     Game->GraphicsCreate();

@@ -59,4 +59,16 @@ TEST_F(RealDisplayTest, WindowAndPointerCoordinatesMatchTheScreen) {
     EXPECT_EQ(Game->WindowY, 50);
 }
 
+TEST_F(RealDisplayTest, GamePointerStartsWhereTheSystemPointerIs) {
+    SDL_WarpMouseGlobal(300, 200);
+    Settle();
+    Game->FullScreen = 0;
+    Game->GraphicsCreate();
+    ASSERT_NE(Window(), nullptr);
+    int left = 0, top = 0;
+    SDL_GetWindowPosition(Window(), &left, &top);
+    EXPECT_EQ(Game->Mouse->x, 300 - left);
+    EXPECT_EQ(Game->Mouse->y, 200 - top);
+}
+
 }  // namespace

@@ -64,6 +64,16 @@ TEST_F(ShutdownTest, FailureBeforeTheGameSettingsWereReadLeavesThemAlone) {
     EXPECT_TRUE(Exists(DataFolder() + "goodexit.dat"));
 }
 
+TEST_F(ShutdownTest, FatalErrorAfterTheGameSettingsWereReadIsNoFirstRun) {
+    InitGame();
+    ConfigIni->FileName = Game->SubPath + u"config";
+    FirstRun = 1;
+    EXPECT_EXIT(Shutdown(1), ::testing::ExitedWithCode(1), "");
+    EXPECT_FALSE(Exists(gUrlLog)) << ReadText(gUrlLog);
+    EXPECT_NE(ReadText(DataFolder() + "config.ini").find("FIRSTRUN=1\r\n"), std::string::npos);
+    EXPECT_TRUE(Exists(DataFolder() + "goodexit.dat"));
+}
+
 TEST_F(ShutdownTest, CloseRequestEndsTheProgramWithStatusZero) {
     RunningGame();
     ConfigIni->FileName = Game->SubPath + u"config";

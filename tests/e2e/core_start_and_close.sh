@@ -78,7 +78,15 @@ start_game
 # blocks would all arrive in one tick, and the chord with them.
 sleep 3
 [ ! -e "$data/goodexit.dat" ] || fail "the start did not take the good-exit marker"
-xdotool key --window "$(game_window)" super+q
+# Command is held as a hand holds it, over several frames: a chord whose
+# press and release all fall into one frame's event drain (xdotool's own
+# chord lasts a few milliseconds) leaves Command up by the time Q is read.
+win=$(game_window)
+xdotool keydown --window "$win" super
+sleep 0.1
+xdotool key --window "$win" q
+sleep 0.1
+xdotool keyup --window "$win" super
 finish_game "Command+Q"
 [ -f "$data/goodexit.dat" ] || fail "no goodexit.dat after Command+Q"
 [ "$(wc -l < "$tmp/urls.txt")" -eq 1 ] || fail "a later exit opened the page again"

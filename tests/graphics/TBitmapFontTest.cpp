@@ -64,6 +64,13 @@ TEST_F(TBitmapFontTest, ReadsTheDescriptorLayouts) {
          {65, 65, 0, 8, 0, 9}},
         {"a value longer than its slice is cut", "info\ncommon\nchar id=65    x=123456 width=8\n", 0, 1.0, 1,
          {65, 65, 1234, 8, 0, 0}},
+        {"numbers that are not finite read 0",
+         "scaleF=inf\ninfo\ncommon\nchar id=65    x=inf  y=1    width=nan height=10  xoffset=0   yoffset=2   "
+         "xadvance=inf\n",
+         0, 1.0, 1, {65, 65, 0, 0, 2, 0}},
+        {"an id that is not finite or not a 16-bit code is skipped",
+         "info\ncommon\nchar id=inf   x=5\nchar id=nan   x=5\nchar id=65536 x=5\n" + glyphA, 0, 1.0, 1,
+         {65, 65, 1, 8, 2, 9}},
         {"a later line for a code below 256 replaces the earlier",
          "info\ncommon\n" + glyphA + "char id=65    x=40   width=5   xadvance=6\n", 0, 1.0, 2, {65, 65, 40, 5, 0, 6}},
     };
@@ -78,6 +85,14 @@ TEST_F(TBitmapFontTest, ReadsTheDescriptorLayouts) {
         EXPECT_DOUBLE_EQ(font->yOffset[slot], c.probe.yOffset + c.adjust) << c.name;
         EXPECT_DOUBLE_EQ(font->xAdvance[slot], c.probe.xAdvance) << c.name;
     }
+}
+
+TEST_F(TBitmapFontTest, ADescriptorWhoseIdIsInfinityHoldsNoGlyph) {
+    auto bytes = platform::ReadWholeFile(std::string(ZM_TEST_FIXTURES) + "/damaged/font-descriptor-id-inf.fnt");
+    ASSERT_TRUE(bytes);
+    auto font = FontFrom(std::string(bytes->begin(), bytes->end()));
+    EXPECT_EQ(font->NumChars, 0);
+    EXPECT_EQ(font->NumExtraChars, 0);
 }
 
 TEST_F(TBitmapFontTest, CommonLineGivesThePageSize) {

@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include "platform/GlRenderer.h"
 #include "platform/SdlDisplay.h"
 
 using platform::Image;
@@ -235,6 +237,122 @@ TEST_F(DisplayWindow, ChangedAndReopenedImagesAreUploadedAgain) {
     r->Flip(false);
 }
 
+TEST_F(DisplayWindow, FrameThatMatchesTheOneOnScreenIsNotDrawnAgain) {
+    auto picture = Image::FromPixmap(TwoColours(20, 10));
+    auto other = Image::FromPixmap(TwoColours(20, 10));
+    auto* gl = static_cast<platform::GlRenderer*>(r);
+    struct Case {
+        const char* name;
+        std::function<void()> change;   // what differs from the frame on screen
+        bool drawn;
+    };
+    float x = 100;
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a position", [&] { x = 101; }, true},
+        {"nothing again", [] {}, false},
+        {"the colour", [&] { r->SetColor(250, 250, 250); }, true},
+        {"the handle", [&] { picture->SetHandle(1, 0); }, true},
+        {"the picture's pixels", [&] { picture->LockFrame(0).WritePixel(0, 0, Rgb(1, 2, 3)); }, true},
+        {"another picture of the same size", [&] { std::swap(picture, other); }, true},
+        {"a forced redraw", [&] { r->ForceRedraw(); }, true},
+    };
+    auto drawFrame = [&] {
+        r->Cls();
+        r->DrawImage(*picture, x, 50);
+        r->Flip(false);
+    };
+    drawFrame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        const int shown = gl->FramesShown();
+        const int skipped = gl->FramesSkipped();
+        drawFrame();
+        EXPECT_EQ(gl->FramesShown() - shown, c.drawn ? 1 : 0);
+        EXPECT_EQ(gl->FramesSkipped() - skipped, c.drawn ? 0 : 1);
+        Neutral();
+    }
+    // A frame read back is carried out and shown, however alike it is.
+    const int shown = gl->FramesShown();
+    r->Cls();
+    r->DrawImage(*picture, x, 50);
+    r->GrabScreen(0, 0, 1, 1);
+    r->Flip(false);
+    EXPECT_EQ(gl->FramesShown() - shown, 1);
+}
+
+TEST_F(DisplayWindow, DrawingKeepsTheStateAndHandleItWasGiven) {
+    auto sheet = Image::FromPixmap(TwoColours(20, 10));
+    r->Cls();
+    // Drawn by its corner for one call, as the area helper does, then the
+    // handle and the colour change before the frame is carried out.
+    sheet->SetHandle(0, 0);
+    r->SetColor(255, 255, 255);
+    r->DrawImage(*sheet, 100, 100);
+    sheet->SetHandle(10, 5);
+    r->SetColor(0, 0, 0);
+    Pixmap shot = r->GrabScreen(90, 90, 40, 30);
+    EXPECT_TRUE(ColourNear(shot, 12, 12, Rgb(255, 0, 255)));
+    EXPECT_TRUE(ColourNear(shot, 28, 18, Rgb(0, 255, 255)));
+    EXPECT_TRUE(ColourNear(shot, 5, 5, kClear));
+    r->Flip(false);
+    Neutral();
+}
+
+TEST_F(DisplayWindow, OpaqueAndExactDrawingGivesThePixelsBlendingWould) {
+    // Half transparent, half opaque; and a black-white pair to stretch.
+    Pixmap half(20, 10, 0x00000000);
+    for (int y = 0; y < 10; ++y)
+        for (int px = 10; px < 20; ++px) half.WritePixel(px, y, Rgb(0, 0, 255));
+    auto halfImage = Image::FromPixmap(half);
+    Pixmap pair(2, 1);
+    pair.WritePixel(0, 0, Rgb(0, 0, 0));
+    pair.WritePixel(1, 0, Rgb(255, 255, 255));
+    auto pairImage = Image::FromPixmap(pair);
+
+    r->Cls();
+    SolidRect(255, 0, 0, 0, 0, 100, 100);
+    r->DrawImage(*halfImage, 10, 10);            // alpha blend, exact
+    r->DrawImage(*pairImage, 10, 40);            // exact: nearest texel
+    r->SetScale(40, 10);
+    r->DrawImage(*pairImage, 10, 60);            // stretched: still filtered
+    Neutral();
+    r->SetAlpha(0.5f);
+    r->DrawImage(*pairImage, 50, 40);            // opaque pixels at half alpha still blend
+    Neutral();
+    Pixmap shot = r->GrabScreen(0, 0, 100, 100);
+    EXPECT_TRUE(ColourNear(shot, 12, 12, Rgb(255, 0, 0))) << "its transparent half shows what lies beneath";
+    EXPECT_TRUE(ColourNear(shot, 25, 15, Rgb(0, 0, 255)));
+    EXPECT_TRUE(ColourNear(shot, 10, 40, Rgb(0, 0, 0)));
+    EXPECT_TRUE(ColourNear(shot, 11, 40, Rgb(255, 255, 255)));
+    const int middle = Brightness(shot.ReadPixel(50, 65));
+    EXPECT_GT(middle, 3 * 60) << "a stretched picture is filtered between its pixels";
+    EXPECT_LT(middle, 3 * 200);
+    EXPECT_TRUE(ColourNear(shot, 50, 40, Rgb(128, 0, 0), 3));
+    r->Flip(false);
+}
+
+TEST_F(DisplayWindow, EncodedPictureIsHeldAsATextureAndMadeAgainForANewContext) {
+    auto encoded = std::make_shared<const std::vector<uint8_t>>(platform::EncodePixmapPNG(TwoColours(20, 10)));
+    auto image = Image::FromEncoded(encoded);
+    ASSERT_TRUE(image);
+    r->Cls();
+    r->DrawImage(*image, 10, 10);
+    EXPECT_TRUE(ColourNear(r->GrabScreen(0, 0, 40, 40), 12, 12, Rgb(255, 0, 255)));
+    r->Flip(false);
+    EXPECT_FALSE(image->HoldsPixels(0)) << "the texture holds them";
+
+    ASSERT_TRUE(display.Open(800, 600, 0, 60));
+    r->Cls();
+    r->DrawImage(*image, 10, 10);
+    Pixmap shot = r->GrabScreen(0, 0, 40, 40);
+    EXPECT_TRUE(ColourNear(shot, 12, 12, Rgb(255, 0, 255)));
+    EXPECT_TRUE(ColourNear(shot, 25, 12, Rgb(0, 255, 255)));
+    r->Flip(false);
+    EXPECT_FALSE(image->HoldsPixels(0));
+}
+
 TEST_F(DisplayWindow, WindowReopensWhereItStood) {
     SDL_SetWindowPosition(display.Window(), 40, 50);
     SDL_PumpEvents();
@@ -263,6 +381,10 @@ TEST_F(DisplayWindow, PointerQueriesAgreeWithTheOriginConvention) {
     const int clientY = dh - (oy + 600);
     EXPECT_EQ(cx - ox, 400);
     EXPECT_EQ((dh - cy) - clientY, 300);
+    int px = 0, py = 0;
+    ASSERT_TRUE(display.PointerPosition(px, py));
+    EXPECT_EQ(px, 400);
+    EXPECT_EQ(py, 300);
 
     const int handle = display.WindowHandle();
     EXPECT_TRUE(handle == 0 || handle == int(SDL_GetWindowID(display.Window())));

@@ -129,6 +129,22 @@ TEST(ImageFont, KeepsItsOwnCopyOfTheBytes) {
     EXPECT_TRUE(font->GetGlyph(u'B').image);
 }
 
+TEST(ImageFont, SizesOfOneFaceShareOneCopyOfItsBytes) {
+    const std::vector<uint8_t> again = CarlitoBytes();   // equal bytes from elsewhere
+    auto small = ImageFont::Load(CarlitoBytes(), 16);
+    auto large = ImageFont::Load(again, 34);
+    ASSERT_TRUE(small && large);
+    EXPECT_EQ(small->FaceData(), large->FaceData());
+    EXPECT_NE(small->FaceData(), CarlitoBytes().data()) << "still a copy of the caller's bytes";
+
+    std::ifstream in("/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf", std::ios::binary);
+    const std::vector<uint8_t> bold((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto other = ImageFont::Load(bold, 16);
+    ASSERT_TRUE(other);
+    EXPECT_NE(other->FaceData(), small->FaceData());
+    EXPECT_GT(other->TextWidth(u"Brenno"), small->TextWidth(u"Brenno")) << "the bold face, not the regular";
+}
+
 TEST(ImageFont, StyleWithoutSmoothBitMakesPlainGlyphImages) {
     auto smooth = ImageFont::Load(CarlitoBytes(), 16, 4);
     auto plain = ImageFont::Load(CarlitoBytes(), 16, 0);

@@ -112,6 +112,33 @@ TEST_F(FileHelpersTest, StrictLoadersReportThePathAsPassedIn) {
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.load), A(c.message));
 }
 
+TEST_F(FileHelpersTest, DamagedDataFilesAreReportedByTheirPath) {
+    struct Case {
+        const char* fixture;
+        const char* installedAs;
+        std::function<void(const String&)> load;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ogg-huge-granule.ogg", "data/sound/applause.ogg", [](const String& p) { ccLoadSample(p, 0); },
+         "Error loading sample "},
+        {"wav-data-chunk-4gib.wav", "data/sound/cast.wav", [](const String& p) { ccLoadSample(p, 0); },
+         "Error loading sample "},
+        {"wav-float-no-whole-sample.wav", "data/sound/hold.wav", [](const String& p) { ccLoadSample(p, 0); },
+         "Error loading sample "},
+        {"png-header-16384-square.png", "data/graphics/table.png", [](const String& p) { ccLoadBitmap(p, -1); },
+         "Error loading bitmap "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        auto bytes = platform::ReadWholeFile(std::string(ZM_TEST_FIXTURES) + "/damaged/" + c.fixture);
+        ASSERT_TRUE(bytes);
+        restest::WriteFile(Path("Resources/") + c.installedAs, *bytes);
+        const String path = Data(c.installedAs);
+        EXPECT_EQ(ErrorOf([&] { c.load(path); }), c.message + A(path));
+    }
+}
+
 TEST_F(FileHelpersTest, ArchiveImagesMustBeThere) {
     restest::WriteFile(Path("Resources/data/resources/data.pak"),
                        pak::WritePakV11({{"f1.png", 2, platform::EncodePixmapPNG(platform::Pixmap(3, 3, 0xFFFFFFFFu))},

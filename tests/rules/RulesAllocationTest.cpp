@@ -3,27 +3,10 @@
 // allocation made through operator new in this test program.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCount.h"
 #include "TableFixture.h"
 #include "rules/TVeviduBrenno.h"
 #include "rules/TVeviduNormal.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Kept out of line: inlined into their callers, the compiler would pair
-// this malloc and free with new and delete expressions and warn.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -57,9 +40,9 @@ TEST_F(RulesAllocation, NoRuleOperationAllocates) {
         for (int joker : {0, 1}) {
             Lay(dice);
             gameplay.jokerEnabled = joker;
-            const long before = allocations.load();
+            const long before = allocationcount::allocations.load();
             const long sum = RunEveryOperation();
-            EXPECT_EQ(allocations.load() - before, 0) << dice << " joker " << joker;
+            EXPECT_EQ(allocationcount::allocations.load() - before, 0) << dice << " joker " << joker;
             EXPECT_GT(sum, 0);
         }
     }

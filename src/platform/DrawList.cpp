@@ -1,0 +1,32 @@
+#include "platform/DrawList.h"
+
+namespace platform {
+
+namespace {
+
+bool SameState(const DrawState& a, const DrawState& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.alpha == b.alpha && a.blend == b.blend &&
+           a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.rotation == b.rotation && a.originX == b.originX &&
+           a.originY == b.originY && a.clsR == b.clsR && a.clsG == b.clsG && a.clsB == b.clsB &&
+           a.viewX == b.viewX && a.viewY == b.viewY && a.viewW == b.viewW && a.viewH == b.viewH;
+}
+
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+    if (a.kind != b.kind || a.lastPixel != b.lastPixel || a.frame != b.frame || a.imageId != b.imageId ||
+        a.generation != b.generation || a.handleX != b.handleX || a.handleY != b.handleY)
+        return false;
+    for (int i = 0; i < 8; ++i)
+        if (a.v[i] != b.v[i]) return false;
+    return SameState(a.state, b.state);
+}
+
+}  // namespace
+
+bool DrawList::SameAs(const DrawList& other) const {
+    if (commands_.size() != other.commands_.size()) return false;
+    for (std::size_t i = 0; i < commands_.size(); ++i)
+        if (!SameCommand(commands_[i], other.commands_[i])) return false;
+    return true;
+}
+
+}  // namespace platform
