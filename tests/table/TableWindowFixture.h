@@ -13,6 +13,7 @@
 #include "core/Globals.h"
 #include "core/QVMouse.h"
 #include "core/TGame.h"
+#include "graphics/WindowFixture.h"
 #include "graphics/TGameImage.h"
 #include "graphics/TImageBank.h"
 #include "platform/Image.h"
@@ -24,26 +25,22 @@
 #include "resources/StringHelpers.h"
 #include "table/TGamePlay.h"
 
-class TableWindowFixture : public ::testing::TestWithParam<int> {
+class TableWindowFixture : public gfxtest::WindowTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(platform::InstallRealServices());
-        ASSERT_TRUE(platform::GetDisplay().Open(800, 600, 0, 60));
+        gfxtest::WindowTest::SetUp();
         gfx_ = &platform::GetDisplay().GetRenderer();
         ccGraphicalErrors = 0;
         ccWriteErrors = 0;
         platform::SetAlertHook(&SilentAlert);
         platform::SetMaskColor(250, 95, 225);
         platform::AutoMidHandle(true);
-        savedGame_ = Game;
-        Game = std::make_shared<TGame>();
         Game->CurrentSpeed = 1.0f;
         // The generated pictures, menu buttons and their sounds.
         Game->DataPrefix = platform::FromUtf8(std::string(ZM_RESOURCES_DIR) + "/");
         Game->SetImagePath(Game->DataPrefix + u"data/graphics");
         Game->SetSoundPath(Game->DataPrefix + u"data/sound");
         Game->SetMenuPath(Game->DataPrefix + u"data/menus");
-        Delta = 1.0f;
         savedMouse_ = zmouse;
         zmouse = std::make_shared<QVMouse>();
         ShowTutorial1 = ShowTutorial2 = ShowTutorial3 = ShowTutorial4 = ShowTutorial5 = 0;
@@ -55,9 +52,8 @@ protected:
     void TearDown() override {
         currentProfile = savedProfile_;
         zmouse = savedMouse_;
-        Game = savedGame_;
         platform::SetAlertHook(nullptr);
-        platform::GetDisplay().Close();
+        gfxtest::WindowTest::TearDown();
     }
 
     // Plain pictures for the four table backgrounds, for tests that do not
@@ -94,7 +90,6 @@ protected:
 private:
     static void SilentAlert(const String&, const String&) {}
 
-    std::shared_ptr<TGame> savedGame_;
     std::shared_ptr<QVMouse> savedMouse_;
     std::shared_ptr<QVProfile> savedProfile_;
 };
