@@ -1,12 +1,10 @@
 // The table's moments around the turns, tick for tick: the bonus message's
 // stages with their sounds and bursts, the end of the game with the ranking
 // and the high-score lists, playing again, and the backgrounds.
-#include <filesystem>
-
 #include "GameplayFixture.h"
 #include "graphics/TCrossFade.h"
-#include "platform/Files.h"
 #include "graphics/TParticleList.h"
+#include "platform/Files.h"
 #include "resources/TVeviduHighScoreList.h"
 #include "table/TGameGUI.h"
 
@@ -181,8 +179,7 @@ TEST_F(TableStages, APraiseForTheLastEntryRunsOnIntoTheResults) {
 }
 
 TEST_F(TableStages, HumanSeatsEnterTheHighScoresInSeatOrder) {
-    const std::string folder = (std::filesystem::temp_directory_path() / "zm-stages-scores").string() + "/";
-    std::filesystem::create_directories(folder);
+    const std::string folder = scratch_;
     Game->ProfilePath = platform::FromUtf8(folder);
     struct Case {
         const char* what;
@@ -214,7 +211,6 @@ TEST_F(TableStages, HumanSeatsEnterTheHighScoresInSeatOrder) {
         EXPECT_EQ(names, c.expected);
         EXPECT_EQ(platform::FileType(folder + "yatzy.hsdat"), platform::FILETYPE_FILE);
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(TableStages, PlayingAgainKeepsTheVariantAndTheSeats) {
