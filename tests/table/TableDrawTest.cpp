@@ -173,11 +173,11 @@ TEST_F(TableDraw, TheThrowButtonShowsWhetherItCanBePressed) {
             EXPECT_EQ(found[0].call.x, 553.0f);
             EXPECT_EQ(found[0].call.y, 540.0f);
             EXPECT_EQ(found[0].call.state.blend, blendAlpha);
-            if (found.size() == 2) EXPECT_EQ(found[1].call.state.blend, blendLight);
+            if (found.size() == 2) { EXPECT_EQ(found[1].call.state.blend, blendLight); }
         }
         const auto prompt = Only(drawn, "PLEASEENTER");
         EXPECT_EQ(prompt.size(), c.prompt ? 1u : 0u);
-        if (c.prompt) EXPECT_EQ(prompt[0].call.y, 13.0f);
+        if (c.prompt) { EXPECT_EQ(prompt[0].call.y, 13.0f); }
         EXPECT_EQ(Only(drawn, "COMPUTERPLAYINGBACK").size(), gameplay.players[0]->isHuman == 0 ? 1u : 0u);
         gameplay.players[0]->isHuman = 1;
     }
@@ -274,7 +274,7 @@ TEST_F(TableDraw, EachStateShowsItsOwnPieces) {
         EXPECT_EQ(FirstIndex(drawn, "DIE") >= 0, c.dice);
         EXPECT_EQ(FirstIndex(drawn, "THROW") >= 0, c.button);
         EXPECT_EQ(FirstIndex(drawn, "COMPUTERPLAYINGBACK") >= 0, c.computerPanel);
-        if (c.display) EXPECT_GE(FirstIndex(drawn, c.display), 0);
+        if (c.display) { EXPECT_GE(FirstIndex(drawn, c.display), 0); }
         // Background, card, table and panel in every state.
         for (const char* always : {"GAMESCREEN", "SCORECARD1", "TABLE2", "CURRPLAYERBACK"})
             EXPECT_GE(FirstIndex(drawn, always), 0) << always;

@@ -260,7 +260,7 @@ TEST_F(TableStages, TheBackgroundSettingFixesOneOrCycles) {
         clock_->Advance(20 * 60 * 1000);
         Tick();
         EXPECT_EQ(gameplay.CrossFade != nullptr, c.fixed == 0);
-        if (c.fixed != 0) EXPECT_EQ(gameplay.LastImage, first);
+        if (c.fixed != 0) { EXPECT_EQ(gameplay.LastImage, first); }
     }
     CurrentBackground = 0;
 }

@@ -229,7 +229,7 @@ TEST_F(WholeGame, AContinueThatCannotBeReadGoesBackToTheTitleWritingNothing) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.what << (titleThere ? "" : ", no title screen yet"));
             platform::DeleteFile(ProfileFile());
-            if (!c.file.empty()) ASSERT_TRUE(platform::WriteFileAtomic(ProfileFile(), c.file));
+            if (!c.file.empty()) { ASSERT_TRUE(platform::WriteFileAtomic(ProfileFile(), c.file)); }
             TitleScreen = titleThere ? std::make_shared<TScreen>() : nullptr;
             alerts.clear();
             Game->GameFade->Active = 0;
