@@ -87,8 +87,8 @@ TEST(WidgetArt, PicturesHaveTheSizesTheLayoutsUse) {
     for (const Case& c : cases) {
         const Size size = PngSize(kData + c.file);
         EXPECT_GT(size.w, 0) << c.file;
-        if (c.w >= 0) EXPECT_EQ(size.w, c.w) << c.file;
-        if (c.h >= 0) EXPECT_EQ(size.h, c.h) << c.file;
+        if (c.w >= 0) { EXPECT_EQ(size.w, c.w) << c.file; }
+        if (c.h >= 0) { EXPECT_EQ(size.h, c.h) << c.file; }
     }
     // The marker's top sits on the bar's top, so both are the same height;
     // the empty bar lies under the full one.
