@@ -36,6 +36,17 @@ public:
     // Takes the values of the file's lines for the entries of the same
     // name (a later line wins), then saves.
     virtual int Load();
+
+    // Each NAME=value line (the whole line as the name when it has no "=")
+    // gives its value to every entry of the upper-cased name; a name no
+    // entry has changes nothing.
+    int ApplyLines(const std::vector<String>& fileLines);
+
+protected:
+    // Writes every entry as NAME=value with CR LF, UTF-8, to the file;
+    // failures are raised as they come ("Failed to save file " + shownPath
+    // when it cannot be opened).
+    void WriteLines(const String& file, const String& shownPath);
 };
 
 // Stream prefix of the settings files' text encoding.

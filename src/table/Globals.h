@@ -5,6 +5,7 @@
 
 class TGamePlay;
 class TState;
+class TGameGUI;
 class TGameScreen;
 
 // The table: one object for the life of the program. The dice, the score
@@ -13,5 +14,8 @@ class TGameScreen;
 extern TGamePlay gameplay;
 // The flags the table shares with its overlay.
 extern TState states;
+// The table's overlay, made anew each time the table screen loads; null
+// before the first.
+extern std::shared_ptr<TGameGUI> gameGUI;
 // The screen a game is played on.
 extern std::shared_ptr<TGameScreen> GameScreen;

@@ -95,8 +95,8 @@ TEST_F(DrawToolboxTest, ClippingToAViewport) {
     };
     const Case cases[] = {
         {"cut on the left", -20, 10, 0, 0, 800, 600, 0, 0, true, 0, 10, 20, 0, 80, 50},
-        {"wholly right of the viewport", 800, 10, 0, 0, 800, 600, 0, 0, false},
-        {"wholly above", 10, -51, 0, 0, 800, 600, 0, 0, false},
+        {"wholly right of the viewport", 800, 10, 0, 0, 800, 600, 0, 0, false, 0, 0, 0, 0, 0, 0},
+        {"wholly above", 10, -51, 0, 0, 800, 600, 0, 0, false, 0, 0, 0, 0, 0, 0},
         {"cut on the right and bottom, shifted", 750, 580, 0, 0, 800, 600, 5, -5, true, 755, 575, 0, 0, 50, 20},
         {"inside a small viewport", 100, 100, 120, 110, 30, 20, 0, 0, true, 120, 110, 20, 10, 30, 20},
     };

@@ -200,7 +200,8 @@ TEST_F(DrawingWindow, ToolboxHelpersDrawWhereTheySayAndNoFurther) {
     platform::AutoMidHandle(false);
     const ImagePtr die = Picture("die5.png");
     ASSERT_TRUE(die);
-    const platform::Pixmap& dieSource = die->Frame(0);
+    // A copy: the renderer lets the picture's own pixels go once drawn.
+    const platform::Pixmap dieSource = die->Frame(0);
     // Six dice side by side as the frames of one digit strip.
     platform::Pixmap strip(64 * 6, 64);
     for (int face = 1; face <= 6; ++face) {

@@ -206,7 +206,7 @@ TEST_F(PlayerManagerTest, ChoosingByDoubleClickOrKeysAndLeavingByEscape) {
         Press(c.key, c.typed);
         EXPECT_FALSE(manager->Active);
         EXPECT_EQ(currentProfile->Name, String(c.current));
-        if (c.key == 27) EXPECT_GE(Playing(), 1) << "Escape clicks";
+        if (c.key == 27) { EXPECT_GE(Playing(), 1) << "Escape clicks"; }
         EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
     }
 }

@@ -101,8 +101,11 @@ protected:
     std::string Profiles() const { return platform::ToUtf8(Game->ProfilePath); }
     std::string Settings() const { return coretest::ReadText(platform::ToUtf8(Game->IniFileName()) + ".ini"); }
     // A profile file without a saved game, or with the flag of one.
+    // A profile file without a saved game, or with the two-seat game of the
+    // fixtures in it.
     void WriteProfile(const std::string& name, int savedFlag = 0) {
-        std::string bytes = {1, 0, 0, 0, static_cast<char>(savedFlag), 0, 0, 0, 2, 0, 0, 0};
+        std::string bytes = {1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0};
+        if (savedFlag != 0) bytes = coretest::ReadText(std::string(ZM_TEST_FIXTURES) + "/screens/two-seat-game.dat");
         WriteFile(Profiles() + name + ".dat", bytes);
     }
     bool HasProfile(const std::string& name) const { return coretest::Exists(Profiles() + name + ".dat"); }

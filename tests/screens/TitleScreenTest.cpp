@@ -8,6 +8,7 @@
 #include "ScreensFixture.h"
 #include "core/Input.h"
 #include "platform/Audio.h"
+#include "platform/Exceptions.h"
 #include "resources/QVPlayerManager.h"
 #include "screens/TDialogYesNoModified.h"
 #include "screens/TSaveData.h"
@@ -57,7 +58,7 @@ TEST_F(TitleScreenTest, FirstArrivalOpensWhatTheProfilesAndTheRememberedNameCall
         EXPECT_EQ(title->EnterName != nullptr, c.opens == Prompt);
         EXPECT_EQ(title->PlayerManager != nullptr, c.opens == Manager);
         EXPECT_EQ(currentProfile != nullptr, c.current != nullptr);
-        if (currentProfile && c.current) EXPECT_EQ(currentProfile->Name, String(c.current));
+        if (currentProfile && c.current) { EXPECT_EQ(currentProfile->Name, String(c.current)); }
         if (c.opens == Nothing) {
             EXPECT_TRUE(HasProfile(platform::ToUtf8(c.current))) << "read, or written anew";
             EXPECT_TRUE(Shows("Welcome, " + platform::ToUtf8(c.current) + "!"));
@@ -75,6 +76,17 @@ TEST_F(TitleScreenTest, FirstArrivalOpensWhatTheProfilesAndTheRememberedNameCall
         EXPECT_EQ(Game->MusicFileName, String(u"music.ogg"));
         EXPECT_EQ(Game->MusicChannel->Playing(), 1) << "the title music starts";
     }
+}
+
+TEST_F(TitleScreenTest, AProfilesFolderThatCannotBeListedStopsTheStart) {
+    platform::DeleteDir(Profiles(), true);
+    std::string message;
+    try {
+        StartUp();
+    } catch (const TException& e) {
+        message = platform::ToUtf8(e.Message());
+    }
+    EXPECT_EQ(message, "Cannot read the folder '" + Profiles() + "'");
 }
 
 TEST_F(TitleScreenTest, FirstStartTypesANameAndGreetsThePlayer) {
@@ -157,7 +169,7 @@ TEST_F(TitleScreenTest, MenuButtonsAndKeysLeadToTheirScreens) {
         EXPECT_EQ(Game->DestinationTScreen, *c.destination);
         EXPECT_EQ(Game->GameFade->Active, 1);
         EXPECT_EQ(Game->GameFade->Channel, nullptr) << "the music plays on";
-        if (*c.destination != exitScreen) EXPECT_TRUE(ReachScreen(*c.destination));
+        if (*c.destination != exitScreen) { EXPECT_TRUE(ReachScreen(*c.destination)); }
     }
 }
 

@@ -15,16 +15,7 @@ namespace assetgen {
 
 namespace {
 
-// Room around the plate for the hover halo.
-constexpr double kMargin = 5;
-
-struct ButtonSpec {
-    const char* file;
-    const char* caption;
-    int w, h;
-    Finish finish;
-    Mark mark = Mark::None;
-};
+constexpr double kMargin = kButtonMargin;
 
 const ButtonSpec kButtons[] = {
     // Title screen.
@@ -103,29 +94,6 @@ const CheckSpec kChecks[] = {
     {"showtutorial", "Show Tutorials"},
     {"check", ""},  // the bare box that any check button may share
 };
-
-void SaveMenu(const AssetContext& context, const std::string& name, Canvas& canvas) {
-    context.Write("data/menus/" + name + ".png", canvas.Png());
-}
-
-void Button(const AssetContext& context, const ButtonSpec& spec, bool hover) {
-    Canvas canvas(spec.w, spec.h);
-    const Plate plate{kMargin, kMargin - 1, spec.w - 2 * kMargin, spec.h - 2 * kMargin};
-    DrawButtonPlate(canvas, plate, spec.finish, hover);
-    const double markRoom = spec.mark == Mark::None ? 0 : plate.h * 0.55;
-    double cx = spec.w / 2.0;
-    if (spec.mark == Mark::ArrowLeft) cx += markRoom / 2;
-    if (spec.mark == Mark::ArrowRight) cx -= markRoom / 2;
-    const double size = FitTextSize(canvas.cr(), spec.caption, plate.h * 0.56, plate.w - 24 - markRoom);
-    DrawButtonCaption(canvas, spec.caption, size, cx, plate.y + plate.h / 2, spec.finish, hover);
-    if (spec.mark != Mark::None) {
-        const double ink = MeasureText(canvas.cr(), spec.caption, size).width;
-        const double side = spec.mark == Mark::ArrowLeft ? -1 : 1;
-        DrawButtonArrow(canvas, cx + side * (ink / 2 + markRoom * 0.8), plate.y + plate.h / 2, plate.h * 0.36,
-                        side, spec.finish, hover);
-    }
-    SaveMenu(context, std::string(spec.file) + (hover ? "mo" : ""), canvas);
-}
 
 void Tile(const AssetContext& context, const TileSpec& spec, bool hover, uint32_t seed) {
     using namespace palette;
@@ -232,8 +200,8 @@ void Check(const AssetContext& context, const CheckSpec& spec, bool on, bool hov
 void MenuButtons(AssetContext& context) {
     LoadArtFont(context.fontPath);
     for (const ButtonSpec& spec : kButtons) {
-        Button(context, spec, false);
-        Button(context, spec, true);
+        SaveButton(context, spec, false);
+        SaveButton(context, spec, true);
     }
     uint32_t seed = 601;
     for (const TileSpec& spec : kTiles) {

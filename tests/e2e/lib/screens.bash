@@ -78,11 +78,15 @@ click() {  # click <x> <y> on the game's screen
   sleep 0.1
 }
 
-# A player of an earlier run: the profile, its saved-game flag, and the
-# settings that remember the player.
+# A player of an earlier run: the profile, with no saved game or with the
+# fixtures' two-seat game in it, and the settings that remember the player.
 known_player() {  # known_player <name> <saved flag 0 or 1>
   mkdir -p "$data/profiles"
-  printf "\\001\\000\\000\\000\\00$2\\000\\000\\000\\002\\000\\000\\000" > "$data/profiles/$1.dat"
+  if [ "$2" -eq 1 ]; then
+    cp "$(dirname "${BASH_SOURCE[0]}")/../../fixtures/screens/two-seat-game.dat" "$data/profiles/$1.dat"
+  else
+    printf "\\001\\000\\000\\000\\000\\000\\000\\000\\002\\000\\000\\000" > "$data/profiles/$1.dat"
+  fi
 }
 remember_player() {  # remember_player <name>
   sed "s/^PROFILE NAME=.*/PROFILE NAME=$1\r/" "$(dirname "${BASH_SOURCE[0]}")/../../fixtures/core/zellomar.ini" \
