@@ -77,6 +77,8 @@ void RecordingRenderer::DrawImage(Image& image, float x, float y, int frame) {
     DrawCall call;
     call.kind = DrawCall::Image;
     call.x = x; call.y = y;
+    call.w = static_cast<float>(image.Width());
+    call.h = static_cast<float>(image.Height());
     call.image = &image;
     call.frame = frame;
     Record(std::move(call));

@@ -93,9 +93,11 @@ protected:
 // Text is recorded as one Text call (no glyph images). GrabScreen gives an
 // opaque black map of the size asked for: nothing is rasterised.
 // Fields by kind: Rect, Oval, SubImage destination (x, y, w, h); Line from
-// (x, y) to (x2, y2) with lastPixel; Plot and Image at (x, y); SubImage
-// source (sx, sy, sw, sh); Text at (x, y) with its width and height in
-// the current font as (w, h); Flip with sync.
+// (x, y) to (x2, y2) with lastPixel; Plot at (x, y); Image at (x, y) with
+// the picture's size as (w, h); SubImage source (sx, sy, sw, sh); Text at
+// (x, y) with its width and height in the current font as (w, h); Flip
+// with sync. The image pointer is only good while the picture lives; the
+// size stays readable after it is gone.
 struct DrawCall {
     enum Kind { Cls, Rect, Oval, Line, Plot, Image, SubImage, Text, Flip } kind = Cls;
     DrawState state;

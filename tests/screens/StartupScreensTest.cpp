@@ -62,10 +62,11 @@ TEST_F(StartupScreensTest, TheMakersSplashRunsItsTimesWithItsSoundOrIsSkipped) {
         const auto& state = Gfx().State();
         EXPECT_EQ(state.blend, platform::SOLIDBLEND);
         EXPECT_FLOAT_EQ(state.alpha, 1.0f);
-        // The logo is drawn centred.
+        // The logo is drawn centred (the splash has let its picture go by
+        // now: only the recorded size is read).
         bool centred = false;
         for (const auto& call : Gfx().Calls())
-            if (call.kind == platform::DrawCall::Image && call.image && call.image->Width() == 460)
+            if (call.kind == platform::DrawCall::Image && call.w == 460.0f)
                 centred = centred || (call.x == 170.0f && call.y == 150.0f);
         EXPECT_TRUE(centred);
     }
