@@ -126,6 +126,56 @@ bool MemoryStream::Seek(long long pos) {
     return true;
 }
 
+// --- SharedBytesStream ---------------------------------------------------
+
+SharedBytesStream::SharedBytesStream(std::shared_ptr<const std::vector<uint8_t>> bytes)
+    : bytes_(bytes ? std::move(bytes) : std::make_shared<const std::vector<uint8_t>>()) {}
+
+std::size_t SharedBytesStream::Read(void* buffer, std::size_t count) {
+    const std::size_t left = pos_ < bytes_->size() ? bytes_->size() - pos_ : 0;
+    const std::size_t n = count < left ? count : left;
+    if (n > 0) std::memcpy(buffer, bytes_->data() + pos_, n);
+    pos_ += n;
+    return n;
+}
+
+bool SharedBytesStream::Seek(long long pos) {
+    if (pos < 0 || pos > Size()) return false;
+    pos_ = static_cast<std::size_t>(pos);
+    return true;
+}
+
+// --- DiskStream -----------------------------------------------------------
+
+std::unique_ptr<DiskStream> DiskStream::Open(const std::string& path) {
+    // Anything but a regular file (a pipe, a device) could block a read
+    // for ever or never end.
+    if (FileType(path) != FILETYPE_FILE) return nullptr;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return nullptr;
+    long long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) size = ::ftello(file);
+    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return std::make_unique<DiskStream>(Key{}, file, size);
+}
+
+DiskStream::~DiskStream() { std::fclose(file_); }
+
+std::size_t DiskStream::Read(void* buffer, std::size_t count) {
+    const std::size_t n = count > 0 ? std::fread(buffer, 1, count, file_) : 0;
+    pos_ += static_cast<long long>(n);
+    return n;
+}
+
+bool DiskStream::Seek(long long pos) {
+    if (pos < 0 || pos > size_ || ::fseeko(file_, static_cast<off_t>(pos), SEEK_SET) != 0) return false;
+    pos_ = pos;
+    return true;
+}
+
 // --- FileStream -----------------------------------------------------------
 
 std::unique_ptr<FileStream> FileStream::OpenRead(const std::string& path) {
