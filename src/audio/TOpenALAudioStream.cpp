@@ -26,7 +26,9 @@ std::shared_ptr<TOpenALAudioStream> TOpenALAudioStream::Build(std::shared_ptr<TM
     stream->Hook();
     stream->Music = std::move(music);
     stream->Music->PlayStatus = 1;
-    for (int i = 0; i < stream->_buffercount; ++i) stream->FillBuffer();
+    // A source shorter than the queue has ended (and rewound itself) before
+    // the queue is full: what it gave plays once, not over and over.
+    for (int i = 0; i < stream->_buffercount && stream->Music->PlayStatus != 0; ++i) stream->FillBuffer();
     // Never started here: the first tick starts it, unless it is paused.
     stream->SetPaused(paused);
     return stream;
