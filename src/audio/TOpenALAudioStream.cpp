@@ -90,7 +90,10 @@ int TOpenALAudioStream::SetPaused(int flag) {
     if (!voice_) return 0;
     if (flag != 0 && paused == 0) {
         paused = flag;
-        voice_->Stop();
+        // Held, not stopped: a stopped voice counts its whole queue as
+        // played, and the next tick would refill it unheard, so that the
+        // music skipped what was queued (up to 0.7 s) at every pause.
+        voice_->Pause();
     } else if (flag == 0 && paused != 0) {
         paused = 0;
         if (Music) Music->PlayStatus = 1;

@@ -35,6 +35,8 @@ public:
     // source is freed unless the caller keeps it. A second call does
     // nothing; so does every operation of a stopped stream.
     int Stop() override;
+    // Holds the voice where it is (non-zero) or lets it go on (0); resuming
+    // also has the source play again.
     int SetPaused(int flag) override;
     int SetVolume(float volume) override;
     // On a half circle in front of the listener: -1 left, 0 ahead, 1 right.

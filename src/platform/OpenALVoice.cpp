@@ -39,6 +39,11 @@ void OpenALVoice::Play() {
     alSourcePlay(source_);
 }
 
+void OpenALVoice::Pause() {
+    device_->Use();
+    alSourcePause(source_);
+}
+
 void OpenALVoice::Stop() {
     device_->Use();
     alSourceStop(source_);

@@ -24,6 +24,7 @@ public:
         return queue_->Queue(data, bytes, channels, bits, rate);
     }
     void Play() override;
+    void Pause() override;
     void Stop() override;
     bool Playing() override;
     void SetGain(float gain) override;

@@ -18,10 +18,15 @@ public:
     // in host order, one or two channels, whole frames. False when every
     // block is queued already or the data is refused.
     virtual bool Queue(const void* data, std::size_t bytes, int channels, int bits, int rate) = 0;
+    // Starts, resumes where it was paused, or, once stopped or run dry,
+    // plays its queue from its first block.
     virtual void Play() = 0;
+    // Holds where it is; Play goes on from there.
+    virtual void Pause() = 0;
     // Stops at once; the queued blocks stay queued, and count as played.
     virtual void Stop() = 0;
-    // Playing now: not before Play, nor once stopped or run dry.
+    // Playing now: not before Play, nor while paused, nor once stopped or
+    // run dry.
     virtual bool Playing() = 0;
     // The level (1 = as recorded), the rate factor (1 = as recorded) and
     // where the voice sits around the listener (x to the right, z to the

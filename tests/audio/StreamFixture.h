@@ -55,22 +55,27 @@ public:
     }
     void Play() override {
         ++plays;
-        playing_ = static_cast<std::size_t>(played_) < queue_.size();
+        if (state_ == State::Stopped) played_ = 0;   // the queue from its first block again
+        state_ = static_cast<std::size_t>(played_) < queue_.size() ? State::Playing : State::Stopped;
+    }
+    void Pause() override {
+        if (state_ == State::Playing) state_ = State::Paused;
     }
     void Stop() override {
-        playing_ = false;
+        if (state_ == State::Initial) return;   // as OpenAL has it: nothing to stop
+        state_ = State::Stopped;
         played_ = static_cast<int>(queue_.size());   // a stopped voice is done with its queue
     }
-    bool Playing() override { return playing_; }
+    bool Playing() override { return state_ == State::Playing; }
     void SetGain(float g) override { gain = g; }
     void SetPitch(float p) override { pitch = p; }
     void SetPosition(float px, float py, float pz) override { x = px, y = py, z = pz; }
 
     // The voice plays n more of its blocks; at the last it runs dry.
     void PlayOut(int n) {
-        if (!playing_) return;
+        if (state_ != State::Playing) return;
         played_ = std::min(played_ + n, static_cast<int>(queue_.size()));
-        if (static_cast<std::size_t>(played_) == queue_.size()) playing_ = false;
+        if (static_cast<std::size_t>(played_) == queue_.size()) state_ = State::Stopped;
     }
     std::size_t Queued() const { return queue_.size(); }
 
@@ -79,10 +84,11 @@ public:
     float gain = 1.0f, pitch = 1.0f, x = 0.0f, y = 0.0f, z = 0.0f;
 
 private:
+    enum class State { Initial, Playing, Paused, Stopped };
     std::size_t capacity_;
     std::deque<Block> queue_;
     int played_ = 0;
-    bool playing_ = false;
+    State state_ = State::Initial;
 };
 
 // A channel that says which driver made it.

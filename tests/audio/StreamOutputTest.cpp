@@ -69,33 +69,39 @@ bool Loud(const soundfixture::WaveFile& out, std::size_t frame) {
     return std::abs(out.samples[2 * frame]) >= 300 || std::abs(out.samples[2 * frame + 1]) >= 300;
 }
 
-// The first loud frame after the next tenth of a second of silence from
-// `from` on; the end of the output when there is none.
-std::size_t AfterSilence(const soundfixture::WaveFile& out, std::size_t from) {
+// The next tenth of a second or more of silence from `from` on: its first
+// frame and the first loud frame after it (the end of the output where
+// there is none).
+struct Silence {
+    std::size_t from, to;
+};
+Silence NextSilence(const soundfixture::WaveFile& out, std::size_t from) {
     const std::size_t frames = out.samples.size() / 2;
     std::size_t quiet = 0;
     for (std::size_t f = from; f < frames; ++f) {
         if (!Loud(out, f)) {
             ++quiet;
         } else if (quiet >= kRate / 10) {
-            return f;
+            return {f - quiet, f};
         } else {
             quiet = 0;
         }
     }
-    return frames;
+    return {frames, frames};
 }
 
 // Fits `frames` frames of the output from `start` on, each output channel
-// as a mix of the source's channels, against the source over and over.
+// as a mix of the source's channels, against the source over and over
+// from its frame `sourceFrom` on.
 Fit Compare(const soundfixture::WaveFile& out, std::size_t start, const std::vector<int16_t>& source, int channels,
-            std::size_t frames) {
+            std::size_t frames, std::size_t sourceFrom = 0) {
     Fit fit;
     const std::size_t length = source.size() / static_cast<std::size_t>(channels);
     if (start + frames > out.samples.size() / 2) return fit;
     fit.start = start;
     auto ref = [&](std::size_t frame, int c) {
-        return source[(frame % length) * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] / 32768.0;
+        const std::size_t at = (sourceFrom + frame) % length;
+        return source[at * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] / 32768.0;
     };
     double errorSum = 0, signalSum = 0;
     fit.worst = 0;
@@ -162,11 +168,20 @@ int StreamOutputDeathTest::StreamAndListen(const std::string& waveFile) {
         opened = std::chrono::steady_clock::now();
         startMs = services.clock->Millisecs();
 
-        auto wav = CreateAudioStream(InMemory(MakeWav(1, 1, kRate, 16, Le16(wavSound))), 1, 0);
+        // Made paused, resumed, paused in the middle and resumed again.
+        auto wav = CreateAudioStream(InMemory(MakeWav(1, 1, kRate, 16, Le16(wavSound))), 1, 1);
         check(wav && wav->DriverKind() == "OpenAL", "a WAV stream on OpenAL");
-        Pump(1600);   // nearly five rounds
-        check(wav && wav->Playing() == 1, "the looping WAV plays on");
-        if (wav) wav->Stop();
+        if (!wav) return failures;
+        Pump(300);
+        check(wav->Playing() == 0, "made paused, it waits");
+        wav->SetPaused(0);
+        Pump(1000);   // three rounds
+        wav->SetPaused(1);
+        Pump(300);
+        wav->SetPaused(0);
+        Pump(1000);
+        check(wav->Playing() == 1, "the looping WAV plays on");
+        wav->Stop();
         Pump(300);
 
         auto looped = CreateAudioStream(InMemory(ogg), 1, 0);
@@ -187,21 +202,37 @@ int StreamOutputDeathTest::StreamAndListen(const std::string& waveFile) {
     check(out && out->channels == 2 && out->rate == kRate, "a stereo 44100 Hz file");
     if (!out) return failures;
 
-    // Each stream starts after silence: the output's own start, then the
-    // pause after each stop.
+    // Each stretch of sound starts after silence: the output's own start,
+    // then the pause and the stop after each stream.
     std::size_t wavStart = 0;
     while (wavStart < out->samples.size() / 2 && !Loud(*out, wavStart)) ++wavStart;
-    const std::size_t oggStart = AfterSilence(*out, wavStart);
-    const std::size_t oneShotStart = AfterSilence(*out, oggStart);
+    const Silence paused = NextSilence(*out, wavStart);
+    const std::size_t oggStart = NextSilence(*out, paused.to).to;
+    const std::size_t oneShotStart = NextSilence(*out, oggStart).to;
 
-    // The looping WAV: 1.4 s of its rounds, from its first frame on.
-    const Fit wavFit = Compare(*out, wavStart, wavSound, 1, 62000);
-    std::fprintf(stderr, "WAV from %zu: gains %.4f %.4f, residual %.6f, worst %.6f\n", wavFit.start,
+    // The looping WAV up to its pause: its rounds from its very first frame,
+    // which waited queued while the stream was made paused.
+    const std::size_t before = paused.from - wavStart;
+    const Fit wavFit = Compare(*out, wavStart, wavSound, 1, before - 200);
+    std::fprintf(stderr, "WAV from %zu for %zu: gains %.4f %.4f, residual %.6f, worst %.6f\n", wavFit.start, before,
                  wavFit.gains.empty() ? 0.0 : wavFit.gains[0], wavFit.gains.size() < 2 ? 0.0 : wavFit.gains[1],
                  wavFit.residual, wavFit.worst);
+    check(before > 40000, "about a second before the pause");
     check(wavFit.residual < 0.002 && wavFit.worst < 0.002, "the WAV's own samples, round after round");
     check(wavFit.gains.size() == 2 && wavFit.gains[0] > 0.3 && std::abs(wavFit.gains[0] - wavFit.gains[1]) < 0.01,
           "the mono WAV in the middle");
+    // After the pause it goes on where it was held.
+    std::size_t goesOn = 0;
+    double best = 1e9;
+    for (std::size_t at = before - 1000; at < before + 1000; ++at) {
+        const double residual = Compare(*out, paused.to, wavSound, 1, 3000, at).residual;
+        if (residual < best) best = residual, goesOn = at;
+    }
+    const Fit resumedFit = Compare(*out, paused.to, wavSound, 1, 40000, goesOn);
+    std::fprintf(stderr, "resumed at source frame %zu after %zu heard: residual %.6f, worst %.6f\n", goesOn, before,
+                 resumedFit.residual, resumedFit.worst);
+    check(goesOn + 50 > before && goesOn < before + 50, "resumed where it was paused");
+    check(resumedFit.residual < 0.002 && resumedFit.worst < 0.002, "and plays on, round after round");
 
     // The looping Ogg after it: 1.1 s, nearly five rounds.
     const Fit oggFit = Compare(*out, oggStart, oggSound, 2, 48000);

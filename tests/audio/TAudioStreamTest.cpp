@@ -32,7 +32,7 @@ private:
     int blocks_;
 };
 
-std::shared_ptr<TOpenALAudioStream> AsOpenAL(const std::shared_ptr<TAudioStream>& stream) {
+std::shared_ptr<TOpenALAudioStream> AsOpenAL(const std::shared_ptr<platform::Channel>& stream) {
     return std::dynamic_pointer_cast<TOpenALAudioStream>(stream);
 }
 
@@ -111,6 +111,7 @@ TEST_F(StreamTest, APausedStreamWaitsAndResumingPlaysItsSourceAgain) {
     Ticks(5);
     EXPECT_EQ(voice.plays, 0) << "made paused, it stays silent";
     EXPECT_EQ(stream->paused, 1);
+    EXPECT_EQ(music->filled, 16) << "and keeps the start of its source queued";
 
     music->PlayStatus = 0;   // as though its data had ended
     stream->SetPaused(0);
@@ -118,24 +119,28 @@ TEST_F(StreamTest, APausedStreamWaitsAndResumingPlaysItsSourceAgain) {
     EXPECT_EQ(music->PlayStatus, 1) << "resuming plays the source again";
     EXPECT_EQ(voice.plays, 1);
     EXPECT_EQ(stream->Playing(), 1);
+    voice.PlayOut(2);
+    Ticks(1);
+    ASSERT_EQ(voice.given.size(), 18u);
+    EXPECT_EQ(voice.given[0].bytes[0], 1) << "from its first block on";
+    EXPECT_EQ(voice.given[16].bytes[0], 17);
 
     stream->SetPaused(0);
     EXPECT_EQ(voice.plays, 1) << "resuming a stream that is not paused does nothing";
+    voice.PlayOut(5);
     stream->SetPaused(1);
     EXPECT_EQ(stream->Playing(), 0);
-    const int filled = music->filled;
     stream->SetPaused(1);
     EXPECT_EQ(stream->paused, 1) << "a second pause does nothing";
-    // Paused, the voice is stopped; what it reports as played is refilled,
-    // but it is never started.
+    // Held, the voice keeps what it has not played; the ticks refill what
+    // it had played before the pause and never start it.
     Ticks(3);
     EXPECT_EQ(voice.plays, 1);
-    EXPECT_EQ(music->filled, filled + 16);
+    EXPECT_EQ(music->filled, 18 + 5);
     EXPECT_EQ(voice.Queued(), 16u);
-    music->PlayStatus = 0;
     stream->SetPaused(0);
-    EXPECT_EQ(music->PlayStatus, 1);
     EXPECT_EQ(stream->Playing(), 1);
+    EXPECT_EQ(voice.plays, 2);
     stream->Stop();
 }
 
@@ -335,6 +340,51 @@ TEST_F(StreamTest, TheSoftwareMixersStreamTakesEveryCallAndPlaysNothing) {
     Ticks(3);
     EXPECT_EQ(music->filled, 0);
     EXPECT_FALSE(watch.expired()) << "it stays on the hook chain";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StreamTest, TheGamesStreamedTrackPlaysOnAStreamThatIsItsMusicChannel) {
+    InitGame();
+    WriteFile(Resources() + "data/music/theme.wav", [] {
+        const auto bytes = MakeWav(1, 2, 44100, 16, Ramp(200000));
+        return std::string(bytes.begin(), bytes.end());
+    }());
+    auto& game = static_cast<TQuorvanelGame&>(*Game);
+    Game->Music = 1;
+    Game->MusicSetVolume(40, 0);
+    game.MusicStreamLoad(u"Theme.wav", 1);
+    const auto stream = AsOpenAL(Game->MusicChannel);
+    ASSERT_TRUE(stream) << "the stream is the music channel";
+    EXPECT_EQ(stream->paused, 1) << "made paused until played";
+    EXPECT_EQ(Game->MusicRestart, 1);
+    EXPECT_EQ(Game->MusicFileName, u"Theme.wav");
+    ASSERT_TRUE(stream->Music);
+    EXPECT_EQ(stream->Music->Geti(TMusic::propLoop), 1);
+
+    game.MusicStreamPlay();
+    FakeVoice& voice = *driver->last;
+    EXPECT_EQ(voice.gain, 0.4f);
+    EXPECT_EQ(stream->Playing(), 1);
+    EXPECT_EQ(Game->MusicRestart, 0);
+    EXPECT_EQ(Game->MusicName, u"Theme.wav");
+
+    game.MusicStreamStop();
+    EXPECT_EQ(stream->Playing(), 0);
+    EXPECT_FALSE(stream->Music) << "stopped for good";
+    EXPECT_FALSE(AsOpenAL(Game->MusicChannel)) << "a fresh channel in its place";
+    EXPECT_EQ(Game->MusicRestart, 1);
+
+    // No file, or music off: the channel stays what it was.
+    const auto channel = Game->MusicChannel;
+    game.MusicStreamLoad(u"absent.wav", 1);
+    EXPECT_EQ(Game->MusicChannel, channel);
+    Game->Music = 0;
+    game.MusicStreamLoad(u"theme.wav", 1);
+    EXPECT_EQ(Game->MusicChannel, channel);
+    EXPECT_EQ(Game->MusicFileName, u"theme.wav");
 }
 
 }  // namespace
