@@ -23,20 +23,12 @@ OpenALQueue::~OpenALQueue() {
     alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
 }
 
-int OpenALQueue::Processed() const {
+int OpenALQueue::Count(ALenum which) const {
     if (buffers_.empty()) return 0;
     device_->Use();
-    ALint processed = 0;
-    alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
-    return processed;
-}
-
-int OpenALQueue::Queued() const {
-    if (buffers_.empty()) return 0;
-    device_->Use();
-    ALint queued = 0;
-    alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
-    return queued;
+    ALint count = 0;
+    alGetSourcei(source_, which, &count);
+    return count;
 }
 
 bool OpenALQueue::Unqueue() {

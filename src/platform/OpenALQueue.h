@@ -24,8 +24,8 @@ public:
     // False when the buffers could not be made: nothing can be queued.
     bool Usable() const { return !buffers_.empty(); }
     // Blocks the source has played to their end and that are still queued.
-    int Processed() const;
-    int Queued() const;
+    int Processed() const { return Count(AL_BUFFERS_PROCESSED); }
+    int Queued() const { return Count(AL_BUFFERS_QUEUED); }
     // Takes the oldest played block off the queue; false when none has
     // been played.
     bool Unqueue();
@@ -37,6 +37,8 @@ public:
     void Clear();
 
 private:
+    int Count(ALenum which) const;
+
     std::shared_ptr<OpenALDevice> device_;
     ALuint source_;
     std::vector<ALuint> buffers_;
