@@ -4,6 +4,7 @@
 // code. The sources are TWavStream and TOGGStream.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "platform/String.h"
 
@@ -17,7 +18,8 @@ class Stream;
 struct MusicSource {
     MusicSource(const String& path) : path(path) {}
     MusicSource(const char16_t* path) : path(path) {}
-    MusicSource(std::shared_ptr<platform::Stream> stream) : stream(std::move(stream)) {}
+    template <typename S, typename = std::enable_if_t<std::is_convertible_v<S*, platform::Stream*>>>
+    MusicSource(std::shared_ptr<S> open) : stream(std::move(open)) {}
     String path;
     std::shared_ptr<platform::Stream> stream;
 };

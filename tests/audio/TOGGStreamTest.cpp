@@ -112,7 +112,7 @@ TEST_F(StreamTest, AnOggStreamOfUnknownLengthIsReadToItsEndAndStopsThere) {
     const std::vector<uint8_t> whole = Decoded(ogg);
     for (int loop : {1, 0}) {
         SCOPED_TRACE(loop ? "looping" : "once");
-        const auto music = TOGGStream::Load(std::shared_ptr<platform::Stream>(std::make_shared<OneWayStream>(ogg)));
+        const auto music = TOGGStream::Load(std::make_shared<OneWayStream>(ogg));
         ASSERT_TRUE(music);
         EXPECT_EQ(music->Geti(TMusic::propSize), 0) << "the length the decoder cannot tell counts as none";
         music->Seti(TMusic::propLoop, loop);
