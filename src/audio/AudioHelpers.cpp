@@ -10,3 +10,8 @@ int vqChangedVolume(int volume, int change) {
     const long long sum = static_cast<long long>(volume) + change;
     return static_cast<int>(std::clamp(sum, 0LL, 100LL));
 }
+
+int ccStopChannel(const std::shared_ptr<platform::Channel>& channel) {
+    if (channel) channel->Stop();
+    return 0;
+}

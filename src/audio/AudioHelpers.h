@@ -1,5 +1,6 @@
 #pragma once
-// Helpers shared by the application object's audio operations.
+// Helpers shared by the application object's audio operations, and the
+// channel stop of the framework's toolbox.
 #include <memory>
 
 namespace platform {
@@ -11,3 +12,5 @@ class Channel;
 std::shared_ptr<platform::Channel> vqFreshChannel();
 // The volume plus the change, clamped to 0..100 without overflowing.
 int vqChangedVolume(int volume, int change);
+// Stops the channel; a null channel is passed over. Returns 0.
+int ccStopChannel(const std::shared_ptr<platform::Channel>& channel);

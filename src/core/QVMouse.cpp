@@ -39,11 +39,14 @@ int QVMouse::UpdateMouseClicks() {
     _milliCounter = now;
 
     const bool control = KeyDown(162) != 0 || KeyDown(163) != 0;
-    if (mouse.b2 == 1 || (mouse.b1 == 1 && control))
+    // A press released again within the same tick (a quick tap, or a slow
+    // frame that drained both) still left its hit: it is one click.
+    const bool left = mouse.b1 != 0 || mouse.h1 > 0;
+    if (mouse.b2 == 1 || (left && control))
         ++MBR;
     else
         MBR = 0;
-    if (mouse.b1 != 0 && !control) {
+    if (left && !control) {
         ++MBL;
     } else {
         MBL = 0;

@@ -28,6 +28,7 @@
 #include "resources/Globals.h"
 #include "resources/LoadingLists.h"
 #include "resources/StringHelpers.h"
+#include "resources/TDateTime.h"
 #include "resources/TGameText.h"
 #include "resources/TIniFile.h"
 #include "resources/TPakFileManager.h"
@@ -69,6 +70,7 @@ int PrepareProgram() {
     // ticks only pass through the event drain.
     SonvaneAudioStreamInit();
     SonvaneOggInit();
+    TDateTime::FillNameTables();
     Keys.fill(0);
     KeyStates.fill(0);
     charQueue.fill(0);

@@ -9,13 +9,17 @@
 #include "core/TGame.h"
 #include "core/TPlaceholderScreen.h"
 #include "table/Globals.h"
+#include "table/TGameScreen.h"
 #include "table/TState.h"
 
 namespace {
 std::shared_ptr<TPlaceholderScreen> placeholder;
 }
 
-int CreatePendingSingletons() { return 0; }
+int CreatePendingSingletons() {
+    GameScreen = std::make_shared<TGameScreen>();
+    return 0;
+}
 
 int ShowMakerSplash(int sound) {
     (void)sound;

@@ -7,7 +7,7 @@
 #include "graphics/DrawingLayer.h"
 #include "graphics/TShadow.h"
 #include "platform/Pixmap.h"
-#include "platform/System.h"
+#include "resources/TDateTime.h"
 
 int ccCreateFrames(platform::Image& image) {
     auto& gfx = ccRenderer();
@@ -144,7 +144,10 @@ int ccScreenShot(const String& folder) {
     // An empty folder leaves the name relative: the working folder, never
     // the file system's root.
     const std::string dir = platform::ToUtf8(folder);
-    const std::string name = platform::ToUtf8(platform::CurrentDateTimeStamp()) + " screenshot.png";
+    auto now = TDateTime::Create();
+    now->Set_DateTimeCurrent();
+    const std::string name =
+        platform::ToUtf8(TDateTime::Get_String(*now, u"YYYY-MM-DD HHNNSS screenshot.png"));
     shot.ConvertToRGB();
     platform::SavePixmapPNG(shot, dir + name, 9);
     return 0;

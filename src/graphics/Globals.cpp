@@ -15,4 +15,5 @@ std::shared_ptr<TImageBank> imagesOppScreen = std::make_shared<TImageBank>();
 std::shared_ptr<TImageBank> imagesScorecard = std::make_shared<TImageBank>();
 
 std::shared_ptr<TParticleList> VictoryParticles;
+int LastVictoryParticle = 0;
 std::shared_ptr<TGameImage> PointerParticle;

@@ -24,5 +24,7 @@ extern std::shared_ptr<TImageBank> imagesScorecard;  // the score card
 // The victory display's sparks, or none while no display has run since the
 // table screen loaded.
 extern std::shared_ptr<TParticleList> VictoryParticles;
+// Millisecond clock at the last victory burst; 0 until the first.
+extern int LastVictoryParticle;
 // The picture of the pointer sparkles, set by the menu screens as they load.
 extern std::shared_ptr<TGameImage> PointerParticle;

@@ -95,6 +95,18 @@ int ccDrawTextCentred(const String& text, float x, float y, int shadow, int roun
     return ccDrawText(text, x - w / 2.0f, y, shadow, round);
 }
 
+int ccDrawTextCentreAll(const String& text, int shadow, int round) {
+    auto& gfx = ccRenderer();
+    const int x = (ScreenWidth - gfx.TextWidth(text)) / 2;
+    const int y = (ScreenHeight - gfx.TextHeight(text)) / 2;
+    return ccDrawText(text, static_cast<float>(x), static_cast<float>(y), shadow, round);
+}
+
+int ccDrawTextCentredRoundX(const String& text, float x, float y, int shadow) {
+    const float w = ScaledWidthAndCentredY(text, y);
+    return ccDrawText(text, RoundHalfUp(x - w / 2.0f), y, shadow, 0);
+}
+
 int ccDrawTextRight(const String& text, float x, float y, int shadow, int round) {
     if (round != 0) {
         x = RoundHalfUp(x);

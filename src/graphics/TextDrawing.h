@@ -22,6 +22,11 @@ int ccDrawTextAligned(const String& text, float x, float y, int shadow, int alig
 int ccDrawTextCentre(const String& text, float y, int shadow, int round);
 int ccDrawTextCentred(const String& text, float x, float y, int shadow, int round);
 int ccDrawTextRight(const String& text, float x, float y, int shadow, int round);
+// The text's box centred on the whole screen (whole pixels).
+int ccDrawTextCentreAll(const String& text, int shadow, int round);
+// Centred across x by its scaled width and kept centred on its unscaled
+// box when scaled in height; x (not y) snapped to a whole pixel.
+int ccDrawTextCentredRoundX(const String& text, float x, float y, int shadow);
 // Shadow, then the text (position first, then the text).
 int ccShadowText(float x, float y, const String& text, int centre);
 // Each line with its shadow, one under the other; a line height of 0 is

@@ -83,16 +83,8 @@ String FormatTime(const std::tm& t) {
     return FromAscii(buf);
 }
 
-String FormatDateTimeStamp(const std::tm& t) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-                  t.tm_hour, t.tm_min, t.tm_sec);
-    return FromAscii(buf);
-}
-
 String CurrentDate() { return FormatDate(LocalNow()); }
 String CurrentTime() { return FormatTime(LocalNow()); }
-String CurrentDateTimeStamp() { return FormatDateTimeStamp(LocalNow()); }
 
 void Print(const String& line) {
     const std::string bytes = ToUtf8(line);

@@ -17,12 +17,9 @@ bool OpenURL(const std::string& url);
 // Local date and time, C locale: "%d %b %Y" and "%H:%M:%S".
 String CurrentDate();
 String CurrentTime();
-// For screenshot names: "YYYY-MM-DD HHNNSS".
-String CurrentDateTimeStamp();
-// The same three forms for a given broken-down local time.
+// The same two forms for a given broken-down local time.
 String FormatDate(const std::tm& t);
 String FormatTime(const std::tm& t);
-String FormatDateTimeStamp(const std::tm& t);
 void Print(const String& line);   // a line to standard output
 
 // Tests can route alerts and browser openings to themselves.

@@ -74,6 +74,21 @@ std::shared_ptr<const std::vector<uint8_t>> PictureBytes(const String& path) {
 
 }  // namespace
 
+std::vector<String> vqListNamesWithExtension(const String& folder, const String& extension, int filesOnly) {
+    std::vector<String> names;
+    const std::string where = Utf8(folder);
+    const std::string prefix = where.empty() || where.back() == '/' ? where : where + "/";
+    for (const std::string& entry : platform::ReadDir(where)) {
+        const String name = platform::FromUtf8(entry);
+        const std::size_t dot = name.rfind(u'.');
+        const String ext = dot == String::npos ? String() : name.substr(dot + 1);
+        if (ext != extension) continue;
+        if (filesOnly != 0 && platform::FileType(prefix + entry) != platform::FILETYPE_FILE) continue;
+        names.push_back(dot == String::npos ? name : name.substr(0, dot));
+    }
+    return names;
+}
+
 std::shared_ptr<platform::Image> ccLoadBitmap(const String& path, int flags) {
     std::shared_ptr<platform::Image> image = platform::Image::FromEncoded(PictureBytes(path), flags);
     if (!image) ccRunTimeError(u"Error loading bitmap " + path, 1);

@@ -3,6 +3,7 @@
 // opens its images, files and sounds by path, and the small text-file
 // toolbox (appending lines, the time-stamped log).
 #include <memory>
+#include <vector>
 
 #include "platform/String.h"
 
@@ -21,6 +22,13 @@ int ccFileExists(const String& path);
 // (Game->SubPath). The roots themselves keep their letters, because they
 // are the system's folders, not ours; a path outside both stays as given.
 String ccLowerDataPath(const String& path);
+
+// The names in a folder whose extension (after the last dot; none without
+// a dot) is exactly the extension, without it and its dot, in the
+// listing's order. With filesOnly set, only regular files count; else
+// sub-folders are judged by their names too. A folder that cannot be read
+// gives none.
+std::vector<String> vqListNamesWithExtension(const String& folder, const String& extension, int filesOnly);
 
 // The strict loaders open the lower-cased path (above) and end the program
 // with "Error loading bitmap " (and so on) plus the path as passed in when

@@ -10,3 +10,5 @@ std::shared_ptr<TGameText> GameText;
 std::shared_ptr<TVeviduHighScoreList> HighscoreListNormal = std::make_shared<TVeviduHighScoreList>();
 std::shared_ptr<TVeviduHighScoreList> HighscoreListBrenno = std::make_shared<TVeviduHighScoreList>();
 std::shared_ptr<QVProfile> currentProfile;
+int TimeClock = 0;
+int TimeClockStopValue = 0;

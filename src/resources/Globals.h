@@ -17,3 +17,8 @@ extern std::shared_ptr<TVeviduHighScoreList> HighscoreListNormal;
 extern std::shared_ptr<TVeviduHighScoreList> HighscoreListBrenno;
 // The profile of the person now playing; null until the first is chosen.
 extern std::shared_ptr<QVProfile> currentProfile;
+
+// The stopwatch: the millisecond-clock reading that counts as its zero, and
+// the reading at which it was stopped (0 while it runs).
+extern int TimeClock;
+extern int TimeClockStopValue;

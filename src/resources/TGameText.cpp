@@ -25,9 +25,11 @@ int TGameText::Read(const String& fileName) {
     return ReadFromBytes(bytes);
 }
 
-int TGameText::ReadFromBytes(const std::vector<uint8_t>& bytes) {
+int TGameText::ReadFromBytes(const std::vector<uint8_t>& bytes) { return ReadFromText(ccDecodeText(bytes)); }
+
+int TGameText::ReadFromText(const String& text) {
     clear();
-    const std::vector<String> lines = ccSplitStringIntoLines(ccDecodeText(bytes));
+    const std::vector<String> lines = ccSplitStringIntoLines(text);
     int i = 0;
     const int count = static_cast<int>(lines.size());
     while (i < count) {

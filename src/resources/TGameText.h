@@ -19,6 +19,8 @@ public:
     // Fills the table from the bytes of a text file (a byte-order mark
     // selects UTF-8 or UTF-16, else one character per byte).
     int ReadFromBytes(const std::vector<uint8_t>& bytes);
+    // Fills the table from the decoded text of such a file.
+    int ReadFromText(const String& text);
 
     // The value lines of the key; none when it is absent.
     const std::vector<String>& Find(const String& key) const;

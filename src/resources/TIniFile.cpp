@@ -52,42 +52,62 @@ int TIniFile::Add(const String& name, const String& value) {
 }
 
 int TIniFile::Save() {
-    String path = vqUseUtf8() + FileName + u".ini";
-    std::string file = platform::ToUtf8(FileName + u".ini");
+    const String path = vqUseUtf8() + FileName + u".ini";
     try {
-        DebugInt = 5007;
-        auto stream = platform::FileStream::OpenWrite(file);
-        if (!stream) ccRunTimeError(u"Failed to save file " + path, 1);
-        for (const TIniLine& line : Lines) {
-            DebugInt = 5008;
-            std::string bytes = platform::ToUtf8(line.Name + u"=" + line.Value) + "\r\n";
-            stream->WriteBytes(bytes.data(), bytes.size());
-        }
-        DebugInt = 5009;
-        stream->Close();
-        DebugInt = 5010;
-        ccShareFileOSX(FileName + u".ini");
+        WriteLines(FileName + u".ini", path);
     } catch (...) {
         throw TException(u"(" + platform::FromInt(DebugInt) + u") Failed to save the file: " + path);
     }
     return 0;
 }
 
-int TIniFile::Load() {
-    auto bytes = platform::ReadWholeFile(platform::ToUtf8(FileName + u".ini"));
-    if (bytes) {
-        String text = platform::FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-        for (const String& fileLine : SplitSettingsLines(text)) {
-            String name = ccUpper(ccIniFirstString(fileLine));
-            String value = ccIniLastString(fileLine);
-            for (TIniLine& entry : Lines)
-                if (entry.Name == name) entry.Value = value;
-        }
+void TIniFile::WriteLines(const String& file, const String& shownPath) {
+    DebugInt = 5007;
+    auto stream = platform::FileStream::OpenWrite(platform::ToUtf8(file));
+    if (!stream) {
+        ccRunTimeError(u"Failed to save file " + shownPath, 1);
+        return;
     }
+    for (const TIniLine& line : Lines) {
+        DebugInt = 5008;
+        std::string bytes = platform::ToUtf8(line.Name + u"=" + line.Value) + "\r\n";
+        stream->WriteBytes(bytes.data(), bytes.size());
+    }
+    DebugInt = 5009;
+    stream->Close();
+    DebugInt = 5010;
+    ccShareFileOSX(file);
+}
+
+int TIniFile::Load() {
+    std::vector<String> fileLines;
+    if (ccReadSettingsLines(FileName + u".ini", fileLines)) ApplyLines(fileLines);
     return Save();
 }
 
+int TIniFile::ApplyLines(const std::vector<String>& fileLines) {
+    for (const String& fileLine : fileLines) {
+        const String name = ccUpper(ccIniFirstString(fileLine));
+        const String value = ccIniLastString(fileLine);
+        for (TIniLine& entry : Lines)
+            if (entry.Name == name) entry.Value = value;
+    }
+    return 0;
+}
+
 String vqUseUtf8() { return u"utf8::"; }
+
+std::vector<String> ccSettingsLines(const std::vector<uint8_t>& bytes) {
+    return SplitSettingsLines(
+        platform::FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+}
+
+bool ccReadSettingsLines(const String& path, std::vector<String>& lines) {
+    auto bytes = platform::ReadWholeFile(platform::ToUtf8(path));
+    if (!bytes) return false;
+    lines = ccSettingsLines(*bytes);
+    return true;
+}
 
 bool ccReadByteLines(const String& path, std::vector<String>& lines) {
     auto bytes = platform::ReadWholeFile(platform::ToUtf8(path));

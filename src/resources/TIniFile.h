@@ -2,6 +2,7 @@
 // Settings files of NAME=value lines. A TIniFile never learns a key from
 // its file: its user fills it with every known key first, then loads it,
 // and the load writes the file back at once with exactly those keys.
+#include <cstdint>
 #include <vector>
 
 #include "platform/String.h"
@@ -35,6 +36,17 @@ public:
     // Takes the values of the file's lines for the entries of the same
     // name (a later line wins), then saves.
     virtual int Load();
+
+    // Each NAME=value line (the whole line as the name when it has no "=")
+    // gives its value to every entry of the upper-cased name; a name no
+    // entry has changes nothing.
+    int ApplyLines(const std::vector<String>& fileLines);
+
+protected:
+    // Writes every entry as NAME=value with CR LF, UTF-8, to the file;
+    // failures are raised as they come ("Failed to save file " + shownPath
+    // when it cannot be opened).
+    void WriteLines(const String& file, const String& shownPath);
 };
 
 // Stream prefix of the settings files' text encoding.
@@ -52,6 +64,12 @@ int ccWriteIniNumber(platform::Stream& stream, const String& key, int number);
 int ccWriteIniString(platform::Stream& stream, const String& key, const String& value);
 String ccIniFirstString(const String& line);
 String ccIniLastString(const String& line);
+
+// The lines of settings text (UTF-8): LF and NUL end a line, every CR is
+// dropped, a last line without an end still counts.
+std::vector<String> ccSettingsLines(const std::vector<uint8_t>& bytes);
+// The lines of a settings file; false when it cannot be read.
+bool ccReadSettingsLines(const String& path, std::vector<String>& lines);
 
 // Lines of an 8-bit file as ccReadIniLine sees them; false when the file
 // cannot be read.

@@ -12,3 +12,10 @@ String ccDecodeText(const uint8_t* bytes, std::size_t size);
 inline String ccDecodeText(const std::vector<uint8_t>& bytes) {
     return ccDecodeText(bytes.data(), bytes.size());
 }
+// The same, but text without a byte-order mark is taken as UTF-8 (a byte
+// that cannot start or continue a UTF-8 character stays one character),
+// so that files the game writes itself in UTF-8 read back as written.
+String ccDecodeTextUtf8(const uint8_t* bytes, std::size_t size);
+inline String ccDecodeTextUtf8(const std::vector<uint8_t>& bytes) {
+    return ccDecodeTextUtf8(bytes.data(), bytes.size());
+}

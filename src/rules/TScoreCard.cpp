@@ -133,24 +133,22 @@ int TScoreCard::ReCalculateBrenno() {
 }
 
 int TScoreCard::IsBoardFilledOut(int seat) const {
+    return IsBoardFilledOut(categoryPointsNormal, categoryPointsBrenno, gameplay.IsBrenno(), seat);
+}
+
+int TScoreCard::IsBoardFilledOut(const TPointsNormal& normal, const TPointsBrenno& brenno, int isBrenno,
+                                 int seat) {
     if (!ValidSeat(seat)) return 0;
     auto open = [seat](const auto& cells, int from, int to) {
         for (int id = from; id <= to; ++id)
             if (cells[id][seat] == -1) return true;
         return false;
     };
-    if (gameplay.IsBrenno()) {
-        const auto& cells = categoryPointsBrenno;
-        return open(cells, categoryOnes, categorySixes) ||
-                       open(cells, categoryBrennoOnePair, categoryBrennoYatzy)
+    if (isBrenno != 0)
+        return open(brenno, categoryOnes, categorySixes) || open(brenno, categoryBrennoOnePair, categoryBrennoYatzy)
                    ? 0
                    : 1;
-    }
-    const auto& cells = categoryPointsNormal;
-    return open(cells, categoryOnes, categorySixes) ||
-                   open(cells, categoryThreeOfAKind, categoryYatzy)
-               ? 0
-               : 1;
+    return open(normal, categoryOnes, categorySixes) || open(normal, categoryThreeOfAKind, categoryYatzy) ? 0 : 1;
 }
 
 int TScoreCard::IsUpperSectionComplete() const {

@@ -51,6 +51,8 @@ public:
     int ReCalculateBrenno();
     // 1 when every scoring cell of the seat is filled.
     int IsBoardFilledOut(int seat) const;
+    // The same for a seat of the given point tables.
+    static int IsBoardFilledOut(const TPointsNormal& normal, const TPointsBrenno& brenno, int isBrenno, int seat);
     int IsUpperSectionComplete() const;
 
     // Hover and click, at screen positions.

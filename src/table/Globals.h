@@ -1,9 +1,12 @@
 #pragma once
 // Globals of table play. They live from program start until the process
 // ends.
+#include <memory>
 
 class TGamePlay;
 class TState;
+class TGameGUI;
+class TGameScreen;
 
 // The table: one object for the life of the program. The dice, the score
 // card, the rule sets, the seats' input and the computer players read and
@@ -11,3 +14,8 @@ class TState;
 extern TGamePlay gameplay;
 // The flags the table shares with its overlay.
 extern TState states;
+// The table's overlay, made anew each time the table screen loads; null
+// before the first.
+extern std::shared_ptr<TGameGUI> gameGUI;
+// The screen a game is played on.
+extern std::shared_ptr<TGameScreen> GameScreen;

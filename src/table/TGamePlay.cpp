@@ -11,6 +11,14 @@
 #include "resources/ConfigIni.h"
 #include "table/Globals.h"
 #include "table/TState.h"
+#include "widgets/TMenu.h"
+
+namespace {
+
+// The game-over menu's column starts here, on its panel.
+constexpr float gameOverMenuTop = 460.0f;
+
+}  // namespace
 
 TGamePlay::TGamePlay()
     : pleaseEnterX(static_cast<float>(ScreenWidth + 100)),
@@ -70,6 +78,14 @@ int TGamePlay::Init() {
     for (auto& die : dice) die = std::make_unique<TDie>();
     holdPosition.fill(-1);
 
+    // Play again (also Enter and Space), choose opponents, back to the title.
+    GameOverMenu = TMenu::Create(u"buttonMO", u"buttonclick", 0.0f, 0.0f, 10);
+    GameOverMenu->AddNew(u"playagain", u"playagainMO", String(), 0, 0, 1)->OKButton = 1;
+    GameOverMenu->AddNew(u"selectopponents", u"selectopponentsMO", String(), 0, 0, 1);
+    GameOverMenu->AddNew(u"exittomenu", u"exittomenuMO", String(), 0, 0, 1);
+    GameOverMenu->Centre();
+    GameOverMenu->SetY(gameOverMenuTop);
+
     // The first of the opening's three stages.
     generalCounter.Clear();
     generalCounter.Init(1000, 0, 0, 0, 0);
@@ -90,6 +106,7 @@ int TGamePlay::Init() {
     // Nothing a computer player decided in an abandoned game carries over.
     computerAInormal->ResetForNewGame();
     computerAIBrenno->ResetForNewGame();
+    throwGlow = QVGlow::Create(0.3f, 0.3f, 0.0f, 360.0f, 0);
     for (int seat = 0; seat < std::clamp(numPlayers, 0, numSeats); ++seat)
         if (players[seat]) players[seat]->extraThrows = 0;
     // Building the table took time that must not come back as a burst of
@@ -108,18 +125,6 @@ int TGamePlay::AllowThrow() const {
                    scorecard->isEnteringScore == 0 && cannotThrow == 0 && IsDieInFlight() == 0
                ? 1
                : 0;
-}
-
-int TGamePlay::DrawDice() const {
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < NumDiceInPlay(); ++i) {
-            const auto& die = dice[i];
-            if (!die) continue;
-            const bool flying = die->state == TDie::stateFlyToHeld;
-            if (flying == (pass == 1)) die->Draw();
-        }
-    }
-    return 0;
 }
 
 int TGamePlay::GetFreeHoldPosition() const {

@@ -4,7 +4,9 @@
 #include <array>
 #include <memory>
 
+#include "graphics/QVGlow.h"
 #include "graphics/TAnimation.h"
+#include "graphics/TCrossFade.h"
 #include "platform/String.h"
 #include "rules/TComputerAIBrenno.h"
 #include "rules/TComputerAINormal.h"
@@ -16,6 +18,8 @@
 #include "rules/TVeviduNormal.h"
 
 class TGameImage;
+class TMenu;
+class QVTutorial;
 
 class TGamePlay {
 public:
@@ -68,6 +72,22 @@ public:
     int LogicShowGameFinishedMessage();
     int LogicStartShowUsers();
     int LogicStartGameOver();
+    // Once per frame: the whole table, bottom to top.
+    int Draw() const;
+    int DrawTutorial() const;
+    int DrawComputerIsPlayingMessage() const;
+    int DrawBonusMessage() const;
+    int DrawCurrentPlayerInfo() const;
+    int DrawGameOverMessage() const;
+    int DrawStartGameOver() const;
+    int DrawStartShowUsers() const;
+    int DrawShowUsers() const;
+    int DrawStartGame() const;
+    // The play view of a turn: prompt, throw button, dice, turn banner.
+    int DrawGameplay() const;
+    int DrawSwitchedUser() const;
+    int DrawThrowButton() const;
+    int DrawPleaseEnterPoints() const;
     // The dice in play, those flying to or from a hold slot last so that
     // they pass over the others.
     int DrawDice() const;
@@ -75,6 +95,10 @@ public:
     int GetFreeHoldPosition() const;
     int DoVictoryParticles();
     int DoCrossFade();
+    // The overlay's OK box was answered; the game never opens one.
+    int PlayerPressedOKInput();
+    int DrawBackground() const;
+    int DrawVictoryParticles() const;
     int EscapePressed();
     int EnterPressed();
     // 1 in the six-dice game, else 0.
@@ -84,6 +108,11 @@ public:
     int IsGameReadyForComputer() const;
     // Dice in play that are held or flying to or from a hold slot.
     int GetNumHeldDice() const;
+
+    // Game over: the seat in place row (0 first) and the text of that row,
+    // its place number (shared by equal scores) and the seat's name.
+    int RankedSeat(int row) const;
+    String RankingText(int row) const;
 
     // The dice that take part, numDice kept inside the table's six.
     int NumDiceInPlay() const;
@@ -143,13 +172,21 @@ public:
     TAnimation switchedUserCounter;
     // The opening stages and the pause after the last score.
     TAnimation generalCounter;
+    // Play again, choose opponents, back to the title; made by Init.
+    std::shared_ptr<TMenu> GameOverMenu;
+    // The pulse of the throw button's glow; made by Init.
+    std::unique_ptr<QVGlow> throwGlow;
+    // The five tutorial pages; made by Init while any is still to be shown.
+    std::shared_ptr<QVTutorial> tutorial1, tutorial2, tutorial3, tutorial4, tutorial5;
     // The pause after a computer seat's score entry.
     TAnimation AIwaitCounter;
     // One computer player per variant serves every computer seat; both
     // live for the life of the program.
     std::unique_ptr<TComputerAINormal> computerAInormal;
     std::unique_ptr<TComputerAIBrenno> computerAIBrenno;
-    // The table background: its last change, its number 1 to 4, its image.
+    // The table background: a running blend between two of them (none
+    // when idle), the clock at the last check, its number 1 to 4, its image.
+    std::unique_ptr<TCrossFade> CrossFade;
     int LastFade = 0;
     int LastImage = 0;
     std::shared_ptr<TGameImage> Image;
@@ -157,6 +194,9 @@ public:
 private:
     // The tutorial pages of a new game.
     int InitTutorials();
+    // tutorial1 to tutorial5 by number; a null one for any other.
+    std::shared_ptr<QVTutorial>& Tutorial(int page);
+    const std::shared_ptr<QVTutorial>& Tutorial(int page) const;
     // Raises tutorial page n for this tick.
     int ShowTutorialPage(int page);
     // While the overlay's pause menu or a question is open the whole table
@@ -164,6 +204,11 @@ private:
     int IsTableLogicStopped() const;
     // The prompt's slide towards the card's right edge, bouncing to rest.
     int MovePleaseEnter();
+    // One row of the seat presentation or the ranking: its panel centred on
+    // (panelX, y), the text 27 pixels above the line.
+    int DrawNameRow(const String& panel, float panelX, float y, const String& text, int centred) const;
+    // The ranking of states 6 and 7; dropping is 1 while the rows fall in.
+    int DrawRanking(int dropping) const;
     // The current seat's cell of the variant's Yatzy category; null when
     // there is no card or no such seat.
     int* CurrentYatzyCell();

@@ -6,6 +6,8 @@
 
 #include "core/Globals.h"
 #include "core/Input.h"
+#include "graphics/Globals.h"
+#include "graphics/TParticleList.h"
 #include "platform/Random.h"
 #include "resources/ConfigIni.h"
 #include "resources/Globals.h"
@@ -34,6 +36,7 @@ int TGamePlay::Logic() {
 
     const TPlayer* seat = CurrentSeat();
     if (!seat || seat->isHuman != 0) {
+        if (throwGlow) throwGlow->Logic();
         playerinput->Logic();
     } else {
         if (IsBrenno())
@@ -72,6 +75,11 @@ int TGamePlay::Logic() {
         if (waitWithSwitch != 0) SwitchToNextPlayer();
         if (states.showVictoryParticles != 0) states.showVictoryParticles = 0;
     }
+
+    // Sparks of a burst that has ended fly on until none is left.
+    if (VictoryParticles && states.showVictoryParticles == 0 && states.stateFinished == 0 &&
+        VictoryParticles->Count() == 0)
+        VictoryParticles.reset();
 
     if (KeyHit(27) == 1) EscapePressed();
     if (KeyHit(13) == 1) EnterPressed();

@@ -113,3 +113,14 @@ public:
 // off and name + "On" / name + "OnMO" while on, named by the name.
 int vqAddCheckButton(TMenu& menu, int state, const String& name);
 int vqReloadCheckButton(TMenu& menu, TButton& button, int state);
+// The same with the shared pictures "check" / "checkMO" and "checkOn" /
+// "checkOnMO" for every check button.
+int vqAddCheckButtonV2(TMenu& menu, int on, const String& name);
+int vqReloadCheckButtonV2(TMenu& menu, TButton& button, int on);
+// Radio buttons: name / name + "MO", or for the selected one (the name
+// exactly) name + "On" with name + "OnMO" when it has an own hover picture,
+// else name + "MO".
+int vqAddRadioButton(TMenu& menu, const String& name, const String& selected, int ownOverImage);
+// Reloads every button of the menu so that the one named `selected` (in
+// any letter case) shows as selected.
+int vqReloadRadioButtons(TMenu& menu, const String& selected, int ownOverImage);

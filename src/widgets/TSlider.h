@@ -29,7 +29,7 @@ public:
     int Load(const String& bar, const String& dot, const String& name);
     int LoadImages(const String& bar, const String& dot);
     // Clamps to 0..100 and places the dot.
-    int SetValue(int value);
+    virtual int SetValue(int value);
     // 1 in every tick a button is held inside the pointer zone.
     int Manage();
 };

@@ -22,6 +22,19 @@ TEST_F(InputTest, AClickIsTakenByOneReaderAndLastsOneTick) {
     EXPECT_EQ(mouse.GetMh(0), 0);  // nobody read it in its tick: gone
 }
 
+// A press released within its own tick (a quick tap, or a slow frame that
+// drained both events) is still one click for the click tracker, which the
+// table's own hit tests read; it used to be lost.
+TEST_F(InputTest, AClickReleasedWithinItsTickReachesTheClickTracker) {
+    RunningGame();
+    services.pump->Click(50, 60);
+    Game->LogicWrapper();
+    EXPECT_EQ(zmouse->LeftClick(), 1);
+    EXPECT_EQ(zmouse->x, 50);
+    Game->LogicWrapper();
+    EXPECT_EQ(zmouse->LeftClick(), 0);
+}
+
 // Drives the click tracker tick by tick, 5 ms apart.
 class ClickTrackerTest : public InputTest {
 protected:

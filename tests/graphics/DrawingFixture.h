@@ -14,6 +14,8 @@
 #include "core/TGame.h"
 #include "graphics/Globals.h"
 #include "graphics/TBitmapFont.h"
+#include "platform/Audio.h"
+#include "platform/Events.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
@@ -88,6 +90,46 @@ private:
     int savedGraphical_ = 0;
     int savedWrite_ = 0;
     std::string scratch_;
+};
+
+// A clock that moves on by a step at every reading, so that a blocking
+// loop on the millisecond clock takes a few passes, and at a set time sends
+// a key press or a click through the event pump.
+class SteppingClock : public platform::Clock {
+public:
+    enum Input { None, Key, Click };
+
+    SteppingClock(int step, platform::ScriptedEventPump* pump, Input input, int at)
+        : step_(step), pump_(pump), input_(input), at_(at) {}
+
+    int Millisecs() override {
+        const int now = now_;
+        now_ += step_;
+        if (input_ != None && now >= at_) {
+            if (input_ == Key) pump_->KeyPress(32);
+            if (input_ == Click) pump_->Click(10, 10);
+            input_ = None;
+        }
+        return now;
+    }
+    void Delay(int ms) override { now_ += ms; }
+
+private:
+    int now_ = 0;
+    int step_;
+    platform::ScriptedEventPump* pump_;
+    Input input_;
+    int at_;
+};
+
+// A channel that keeps every volume it is given.
+class VolumeChannel : public platform::Channel {
+public:
+    int SetVolume(float volume) override {
+        volumes.push_back(volume);
+        return 0;
+    }
+    std::vector<float> volumes;
 };
 
 // The image font the text tests draw with (Carlito, metric-compatible with

@@ -20,43 +20,8 @@
 
 namespace {
 
-// A clock that moves on by a step at every reading, and at a set time
-// sends the fade a key press or a click through the event pump.
-class SteppingClock : public platform::Clock {
-public:
-    enum Input { None, Key, Click };
-
-    SteppingClock(int step, platform::ScriptedEventPump* pump, Input input, int at)
-        : step_(step), pump_(pump), input_(input), at_(at) {}
-
-    int Millisecs() override {
-        const int now = now_;
-        now_ += step_;
-        if (input_ != None && now >= at_) {
-            if (input_ == Key) pump_->KeyPress(32);
-            if (input_ == Click) pump_->Click(10, 10);
-            input_ = None;
-        }
-        return now;
-    }
-    void Delay(int ms) override { now_ += ms; }
-
-private:
-    int now_ = 0;
-    int step_;
-    platform::ScriptedEventPump* pump_;
-    Input input_;
-    int at_;
-};
-
-class VolumeChannel : public platform::Channel {
-public:
-    int SetVolume(float volume) override {
-        volumes.push_back(volume);
-        return 0;
-    }
-    std::vector<float> volumes;
-};
+using gfxtest::SteppingClock;
+using gfxtest::VolumeChannel;
 
 class TFadeTest : public gfxtest::EffectsTest {
 protected:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,6 +91,12 @@ TEST_F(TextDrawingTest, PlacementOfTheSingleLineForms) {
          500 - w, 9},
         {"aligned 1 is centred", 1.0f, [&] { ccDrawTextAligned(text, 300, 50, 0, 1, 0); }, 300 - w / 2, 50},
         {"aligned 2 is right", 1.0f, [&] { ccDrawTextAligned(text, 300, 50, 0, 2, 0); }, 300 - w, 50},
+        {"box centred on the whole screen", 1.0f, [&] { ccDrawTextCentreAll(text, 0, 1); },
+         static_cast<float>((800 - static_cast<int>(w)) / 2), static_cast<float>((600 - static_cast<int>(h)) / 2)},
+        {"centred, x snapped and y kept", 1.0f, [&] { ccDrawTextCentredRoundX(text, 300.3f, 50.7f, 0); },
+         std::floor(300.3f - w / 2 + 0.5f), 50.7f},
+        {"centred, snapped, at scale 2", 2.0f, [&] { ccDrawTextCentredRoundX(text, 300.3f, 50, 0); },
+         std::floor(300.3f - w + 0.5f), 50 - h / 2},
     };
     for (const auto& c : cases) {
         Gfx().Clear();

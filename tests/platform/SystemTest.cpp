@@ -48,16 +48,15 @@ TEST(SystemDateTime, FormatsEveryMonthInEnglishWithFixedWidths) {
         const std::string expected = std::string("07 ") + kEnglishMonths[m - 1] + " 2031";
         EXPECT_EQ(ToUtf8(FormatDate(Tm(2031, m, 7, 0, 0, 0))), expected);
     }
-    struct Case { std::tm t; const char* date; const char* time; const char* stamp; };
+    struct Case { std::tm t; const char* date; const char* time; };
     const Case cases[] = {
-        {Tm(2024, 1, 5, 9, 4, 7), "05 Jan 2024", "09:04:07", "2024-01-05 090407"},
-        {Tm(1999, 12, 31, 23, 59, 59), "31 Dec 1999", "23:59:59", "1999-12-31 235959"},
-        {Tm(2000, 2, 29, 0, 0, 0), "29 Feb 2000", "00:00:00", "2000-02-29 000000"},
+        {Tm(2024, 1, 5, 9, 4, 7), "05 Jan 2024", "09:04:07"},
+        {Tm(1999, 12, 31, 23, 59, 59), "31 Dec 1999", "23:59:59"},
+        {Tm(2000, 2, 29, 0, 0, 0), "29 Feb 2000", "00:00:00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToUtf8(FormatDate(c.t)), c.date);
         EXPECT_EQ(ToUtf8(FormatTime(c.t)), c.time);
-        EXPECT_EQ(ToUtf8(FormatDateTimeStamp(c.t)), c.stamp);
     }
 }
 
@@ -95,14 +94,12 @@ TEST(SystemDateTime, CurrentDateStaysInTheCLocaleUnderAnotherLocale) {
 
     const std::string date = ToUtf8(CurrentDate());
     const std::string time = ToUtf8(CurrentTime());
-    const std::string stamp = ToUtf8(CurrentDateTimeStamp());
     std::setlocale(LC_ALL, "C");
 
     EXPECT_STRNE(localMonth, kEnglishMonths[local.tm_mon]) << "the locale did not change the month names";
     EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d\d [A-Z][a-z][a-z] \d{4})"))) << date;
     EXPECT_EQ(date.substr(3, 3), kEnglishMonths[local.tm_mon]);
     EXPECT_TRUE(std::regex_match(time, std::regex(R"(\d\d:\d\d:\d\d)"))) << time;
-    EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\d{4}-\d\d-\d\d \d{6})"))) << stamp;
 }
 
 namespace {

@@ -30,41 +30,22 @@
 #include "rules/TDie.h"
 #include "table/Globals.h"
 #include "table/TGamePlay.h"
+#include "table/TableWindowFixture.h"
 
 namespace {
 
 const std::string resources = ZM_RESOURCES_DIR;
 const std::string output = ZM_TEST_OUTPUT;
 
-void SilentAlert(const String&, const String&) {}
-
 struct Filled {
     int id;
     std::vector<int> points;  // per seat; -1 stays open
 };
 
-class ScoreCardWindow : public ::testing::TestWithParam<int> {
+class ScoreCardWindow : public TableWindowFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(platform::InstallRealServices());
-        ASSERT_TRUE(platform::GetDisplay().Open(800, 600, 0, 60));
-        gfx_ = &platform::GetDisplay().GetRenderer();
-        ccGraphicalErrors = 0;
-        ccWriteErrors = 0;
-        platform::SetAlertHook(&SilentAlert);
-        platform::SetMaskColor(250, 95, 225);
-        platform::AutoMidHandle(true);
-        savedGame_ = Game;
-        Game = std::make_shared<TGame>();
-        Game->CurrentSpeed = 1.0f;
-        Delta = 1.0f;
-        savedMouse_ = zmouse;
-        zmouse = std::make_shared<QVMouse>();
-        ShowTutorial1 = ShowTutorial2 = ShowTutorial3 = ShowTutorial4 = ShowTutorial5 = 0;
-        HighscoreListNormal.reset();
-        HighscoreListBrenno.reset();
-        savedProfile_ = currentProfile;
-        currentProfile.reset();
+        TableWindowFixture::SetUp();
 
         // The pictures with the handles the loading lists give them.
         const String folder = platform::FromUtf8(resources + "/data/graphics");
@@ -77,6 +58,7 @@ protected:
                                      u"scorecardbrennooverlayedge"})
             imagesScorecard->Load(name, u"", -1, 0);
         imagesScorecard->Load(u"highlightcell", u"", -1, 1);
+        AddPlainBackgrounds();
 
         savedFont_ = BitMapFont20;
         BitMapFont20 = TBitmapFont::Create(platform::FromUtf8(resources + "/data/resources/font20"), -1, 1, 0, u".png");
@@ -93,13 +75,10 @@ protected:
         for (auto& player : gameplay.players) *player = TPlayer{};
         for (const auto& bank : {imagesDice, imagesGameplay, imagesScorecard}) bank->clear();
         images->erase(u"USERNAMEBACK");
+        RemovePlainBackgrounds();
         BitMapFont20 = savedFont_;
         GameText = savedText_;
-        currentProfile = savedProfile_;
-        zmouse = savedMouse_;
-        Game = savedGame_;
-        platform::SetAlertHook(nullptr);
-        platform::GetDisplay().Close();
+        TableWindowFixture::TearDown();
     }
 
     static bool Brenno() { return GetParam() == TGamePlay::modeBrenno; }
@@ -194,12 +173,7 @@ protected:
     }
     static bool Blue(int r, int g, int b) { return b > 150 && r < 90 && g < 90; }
 
-    platform::Renderer* gfx_ = nullptr;
-
 private:
-    std::shared_ptr<TGame> savedGame_;
-    std::shared_ptr<QVMouse> savedMouse_;
-    std::shared_ptr<QVProfile> savedProfile_;
     std::shared_ptr<TBitmapFont> savedFont_;
     std::shared_ptr<TGameText> savedText_;
 };

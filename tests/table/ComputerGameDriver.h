@@ -38,6 +38,11 @@ public:
         savedGame_ = Game;
         Game = std::make_shared<TGame>();
         Game->CurrentSpeed = 1.0f;
+        // The game-over menu's buttons and their sounds.
+        Game->DataPrefix = platform::FromUtf8(std::string(ZM_RESOURCES_DIR) + "/");
+        const String data = Game->DataPrefix + u"data/";
+        Game->SetSoundPath(data + u"sound");
+        Game->SetMenuPath(data + u"menus");
         Delta = 1.0f;
         savedMouse_ = zmouse;
         zmouse = std::make_shared<QVMouse>();
@@ -55,6 +60,11 @@ public:
             auto picture = platform::Image::FromPixmap(platform::Pixmap(64, 64, 0xFFFFFFFFu));
             (*imagesDice)[name] = TGameImage::CreateFromImage(picture, name, 1);
         }
+        for (char16_t n = u'1'; n <= u'4'; ++n) {
+            const String name = String(u"GAMESCREEN") + n;
+            auto picture = platform::Image::FromPixmap(platform::Pixmap(8, 8, 0xFF204020u));
+            (*images)[name] = TGameImage::CreateFromImage(picture, name, 1);
+        }
         states.ClearAll();
     }
     ~HeadlessTable() {
@@ -63,6 +73,7 @@ public:
         gameplay.bonusMessageStage = 0;
         for (auto& player : gameplay.players) *player = TPlayer{};
         imagesDice->clear();
+        images->clear();
         currentProfile = savedProfile_;
         HighscoreListNormal = savedNormalList_;
         HighscoreListBrenno = savedBrennoList_;

@@ -5,10 +5,19 @@
 // Each tick runs the table's real logic, as the table screen does.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "audio/Globals.h"
+#include "audio/TGameSound.h"
+#include "audio/TSoundBank.h"
+#include "platform/Audio.h"
 
 #include "core/Globals.h"
 #include "core/QVMouse.h"
@@ -22,12 +31,25 @@
 #include "platform/Random.h"
 #include "resources/ConfigIni.h"
 #include "resources/Globals.h"
+#include "resources/TIniFile.h"
 #include "rules/Categories.h"
 #include "rules/TDie.h"
 #include "rules/TScoreCard.h"
 #include "table/Globals.h"
 #include "table/TGamePlay.h"
 #include "table/TState.h"
+
+// The application object, keeping the names of the effects it is asked to
+// play instead of playing them.
+class SoundRecordingGame : public TGame {
+public:
+    int GameSoundPlay(std::shared_ptr<platform::Channel>&, const std::shared_ptr<TGameSound>& sound,
+                      float) override {
+        if (sound) played.push_back(platform::ToUtf8(sound->name));
+        return 0;
+    }
+    std::vector<std::string> played;
+};
 
 class GameplayTest : public ::testing::Test {
 protected:
@@ -40,11 +62,37 @@ protected:
     static constexpr int entryTicks = 140;
 
     void SetUp() override {
-        auto services = platform::InstallHeadlessServices();
+        // A clock well past start-up, as the real one is when a game runs.
+        auto services = platform::InstallHeadlessServices(100000);
         services.display->Open(800, 600, 0, 60);
+        clock_ = services.clock;
+        LastVictoryParticle = 0;
         savedGame_ = Game;
-        Game = std::make_shared<TGame>();
+        platform::InstallAudioDriver(std::make_unique<platform::SilentAudioDriver>());
+        recorder_ = std::make_shared<SoundRecordingGame>();
+        Game = recorder_;
         Game->CurrentSpeed = 1.0f;
+        // The generated menu buttons, their sounds and the tutorial pages.
+        Game->DataPrefix = platform::FromUtf8(std::string(ZM_RESOURCES_DIR) + "/");
+        const String data = Game->DataPrefix + u"data/";
+        Game->SetImagePath(data + u"graphics");
+        Game->SetSoundPath(data + u"sound");
+        Game->SetMenuPath(data + u"menus");
+        // config.ini, written when a tutorial is closed, goes to a scratch folder.
+        std::string pattern = (std::filesystem::temp_directory_path() / "zm-table-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        scratch_ = pattern + "/";
+        savedConfig_ = ConfigIni;
+        ConfigIni = std::make_shared<TIniFile>();
+        ConfigIni->FileName = platform::FromUtf8(scratch_ + "config");
+        Game->ChannelsCreate(4);
+        // The bank's effects by name, without sound data.
+        for (const char16_t* effect : {u"CAST", u"HOLD", u"UNHOLD", u"PLACED", u"BUTTONCLICK", u"BUTTONMO",
+                                       u"APPLAUSE", u"APPLAUSE2", u"STARTGAME", u"BONUS"}) {
+            auto named = std::make_shared<TGameSound>();
+            named->name = effect;
+            (*sounds)[effect] = named;
+        }
         Delta = 1.0f;
         savedMouse_ = zmouse;
         zmouse = std::make_shared<QVMouse>();
@@ -60,6 +108,9 @@ protected:
         platform::SeedRnd(12345);
         for (int face = 1; face <= 6; ++face) AddPicture(*imagesDice, u"DIE" + Digit(face), 64, 64);
         AddPicture(*imagesGameplay, u"THROW1", 136, 64);
+        // The four table backgrounds and the spark of the victory bursts.
+        for (int n = 1; n <= 4; ++n) AddPicture(*images, u"GAMESCREEN" + Digit(n), 800, 600);
+        AddPicture(*images, u"PARTICLE2", 16, 16);
         states.ClearAll();
     }
 
@@ -74,13 +125,25 @@ protected:
         for (auto& player : gameplay.players) *player = TPlayer{};
         imagesDice->clear();
         imagesGameplay->clear();
+        images->clear();
+        sounds->clear();
+        VictoryParticles.reset();
         Keys.fill(0);
         currentProfile = savedProfile_;
+        ConfigIni = savedConfig_;
+        std::filesystem::remove_all(scratch_);
         HighscoreListNormal = savedNormalList_;
         HighscoreListBrenno = savedBrennoList_;
         zmouse = savedMouse_;
         Game = savedGame_;
         Delta = 1.0f;
+    }
+
+    // The effects played since the last call, by name, upper-cased.
+    std::vector<std::string> TakePlayed() {
+        std::vector<std::string> played;
+        played.swap(recorder_->played);
+        return played;
     }
 
     static String Digit(int n) { return String(1, static_cast<char16_t>(u'0' + n)); }
@@ -105,7 +168,9 @@ protected:
         ASSERT_EQ(gameplay.state, TGamePlay::stateWaitForPlayer);
     }
 
+    // One tick of the table; the millisecond clock moves on with it.
     static void Tick() {
+        clock_->Advance(5);
         gameplay.Logic();
         // A press counts in the tick it happens only.
         zmouse->MBL = 0;
@@ -205,10 +270,16 @@ protected:
         ASSERT_TRUE(TickUntil([] { return gameplay.scorecard->isEnteringScore == 0; }));
     }
 
+    static inline platform::ManualClock* clock_ = nullptr;
+    // A folder of the test's own, removed at its end.
+    std::string scratch_;
+
 private:
+    std::shared_ptr<SoundRecordingGame> recorder_;
     std::shared_ptr<TGame> savedGame_;
     std::shared_ptr<QVMouse> savedMouse_;
     std::shared_ptr<QVProfile> savedProfile_;
+    std::shared_ptr<TIniFile> savedConfig_;
     std::shared_ptr<TVeviduHighScoreList> savedNormalList_;
     std::shared_ptr<TVeviduHighScoreList> savedBrennoList_;
 };

@@ -29,13 +29,12 @@
 #include "rules/Categories.h"
 #include "table/Globals.h"
 #include "table/TGamePlay.h"
+#include "table/TableWindowFixture.h"
 
 namespace {
 
 const std::string resources = ZM_RESOURCES_DIR;
 const std::string output = ZM_TEST_OUTPUT;
-
-void SilentAlert(const String&, const String&) {}
 
 // Where the test screen puts the table picture: its hold pockets line up
 // with the dice's hold slots.
@@ -43,26 +42,10 @@ constexpr float tableX = 549.0f, tableY = 287.0f;
 // The seats' score columns on the card picture.
 constexpr int seatPitch = 32;
 
-class TurnWindow : public ::testing::TestWithParam<int> {
+class TurnWindow : public TableWindowFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(platform::InstallRealServices());
-        ASSERT_TRUE(platform::GetDisplay().Open(800, 600, 0, 60));
-        gfx_ = &platform::GetDisplay().GetRenderer();
-        ccGraphicalErrors = 0;
-        ccWriteErrors = 0;
-        platform::SetAlertHook(&SilentAlert);
-        platform::SetMaskColor(250, 95, 225);
-        platform::AutoMidHandle(true);
-        savedGame_ = Game;
-        Game = std::make_shared<TGame>();
-        Game->CurrentSpeed = 1.0f;
-        Delta = 1.0f;
-        savedMouse_ = zmouse;
-        zmouse = std::make_shared<QVMouse>();
-        ShowTutorial1 = ShowTutorial2 = ShowTutorial3 = ShowTutorial4 = ShowTutorial5 = 0;
-        HighscoreListNormal.reset();
-        HighscoreListBrenno.reset();
+        TableWindowFixture::SetUp();
         platform::SeedRnd(2024);
 
         const String folder = platform::FromUtf8(resources + "/data/graphics");
@@ -72,6 +55,7 @@ protected:
         for (int face = 1; face <= 6; ++face) imagesDice->Load(u"die" + ccIntToString(face), u"", -1, 1);
         for (const char16_t* name : {u"throw1", u"throw2", u"throw3", u"table"})
             imagesGameplay->Load(name, u"", -1, 1);
+        AddPlainBackgrounds();
         imagesScorecard->Load(u"scorecard1", u"", -1, 0);
         imagesScorecard->Load(u"scorecardbrenno1", u"", -1, 0);
         font_ = TBitmapFont::Create(platform::FromUtf8(resources + "/data/resources/font16"), -1, 1, 0, u".png");
@@ -83,25 +67,10 @@ protected:
         imagesDice->clear();
         imagesGameplay->clear();
         imagesScorecard->clear();
-        zmouse = savedMouse_;
-        Game = savedGame_;
-        platform::SetAlertHook(nullptr);
-        platform::GetDisplay().Close();
+        RemovePlainBackgrounds();
+        TableWindowFixture::TearDown();
     }
 
-    static void Tick() {
-        gameplay.Logic();
-        zmouse->MBL = 0;
-    }
-    static void Ticks(int count) {
-        for (int i = 0; i < count; ++i) Tick();
-    }
-    static void Click(float x, float y) {
-        zmouse->x = static_cast<int>(x);
-        zmouse->y = static_cast<int>(y);
-        zmouse->MBL = 1;
-        Tick();
-    }
     static void Land() {
         for (int i = 0; i < 200 && gameplay.state != TGamePlay::stateWaitForPlayer; ++i) Tick();
         ASSERT_EQ(gameplay.state, TGamePlay::stateWaitForPlayer);
@@ -170,12 +139,7 @@ protected:
         return Brightness(screen.ReadPixel(static_cast<int>(x) - 20, static_cast<int>(y) - 20)) > 450;
     }
 
-    platform::Renderer* gfx_ = nullptr;
     std::shared_ptr<TBitmapFont> font_;
-
-private:
-    std::shared_ptr<TGame> savedGame_;
-    std::shared_ptr<QVMouse> savedMouse_;
 };
 
 TEST_P(TurnWindow, AHumanThrowsHoldsTwoDiceThrowsAgainAndScores) {

@@ -39,7 +39,7 @@ const char* const kButtons[] = {
     "No", "Cancel", "Create", "Delete", "Continue", "NewGame", "modenormal", "modebrenno", "backtiny",
     "opponent1", "opponent2", "oktiny", "cancelsmall", "addplayer", "playtiny", "oksmall", "clear",
     "yatzybutton", "brennobutton", "fullscreen", "fullscreenOn", "showtutorial", "showtutorialOn", "tutprev",
-    "tutclose", "tutnext",
+    "tutclose", "tutnext", "Load", "Up", "Down", "arrowLeft", "arrowRight",
 };
 
 std::string Lower(std::string text) {
@@ -78,17 +78,26 @@ TEST(WidgetArt, PicturesHaveTheSizesTheLayoutsUse) {
         {"graphics/tutorial31.png", 800, 600},
         {"graphics/tutorial41.png", 800, 600},
         {"graphics/tutorial51.png", 800, 600},
+        {"graphics/levelback.png", 161, 101},  // a level tile's pointer area
+        {"graphics/check.png", -1, -1},
+        {"graphics/generating.png", -1, -1},
+        {"graphics/tooltip.png", -1, -1},
+        {"graphics/filechooser.png", -1, -1},
     };
     for (const Case& c : cases) {
         const Size size = PngSize(kData + c.file);
         EXPECT_GT(size.w, 0) << c.file;
-        if (c.w >= 0) EXPECT_EQ(size.w, c.w) << c.file;
-        if (c.h >= 0) EXPECT_EQ(size.h, c.h) << c.file;
+        if (c.w >= 0) { EXPECT_EQ(size.w, c.w) << c.file; }
+        if (c.h >= 0) { EXPECT_EQ(size.h, c.h) << c.file; }
     }
     // The marker's top sits on the bar's top, so both are the same height;
     // the empty bar lies under the full one.
     EXPECT_EQ(PngSize(kData + "graphics/marker.png").h, PngSize(kData + "graphics/slider.png").h);
     EXPECT_EQ(PngSize(kData + "graphics/loadingbarempty.png"), PngSize(kData + "graphics/loadingbar.png"));
+    // The selected level tile takes the place of the plain one, and the
+    // fill slider's fill lies over the bar.
+    EXPECT_EQ(PngSize(kData + "graphics/levelhighlight.png"), PngSize(kData + "graphics/levelback.png"));
+    EXPECT_EQ(PngSize(kData + "graphics/sliderfill.png"), PngSize(kData + "graphics/slider.png"));
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(TButtonTest, AnOKButtonAnswersEnterAndSpaceWhereverThePointerIs) {
         EXPECT_EQ(ok->MouseOver, c.clicked) << "a key click shows the hover picture";
         EXPECT_EQ(menu->Clicked(u"ok"), c.clicked);
         // The key's hit is taken even where it does not count.
-        if (c.key == 32) EXPECT_EQ(KeyHit(32), 0);
+        if (c.key == 32) { EXPECT_EQ(KeyHit(32), 0); }
         Tick();
     }
 }

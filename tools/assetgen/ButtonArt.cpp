@@ -15,16 +15,7 @@ namespace assetgen {
 
 namespace {
 
-// Room around the plate for the hover halo.
-constexpr double kMargin = 5;
-
-struct ButtonSpec {
-    const char* file;
-    const char* caption;
-    int w, h;
-    Finish finish;
-    Mark mark = Mark::None;
-};
+constexpr double kMargin = kButtonMargin;
 
 const ButtonSpec kButtons[] = {
     // Title screen.
@@ -101,30 +92,8 @@ struct CheckSpec {
 const CheckSpec kChecks[] = {
     {"fullscreen", "Full Screen"},
     {"showtutorial", "Show Tutorials"},
+    {"check", ""},  // the bare box that any check button may share
 };
-
-void SaveMenu(const AssetContext& context, const std::string& name, Canvas& canvas) {
-    context.Write("data/menus/" + name + ".png", canvas.Png());
-}
-
-void Button(const AssetContext& context, const ButtonSpec& spec, bool hover) {
-    Canvas canvas(spec.w, spec.h);
-    const Plate plate{kMargin, kMargin - 1, spec.w - 2 * kMargin, spec.h - 2 * kMargin};
-    DrawButtonPlate(canvas, plate, spec.finish, hover);
-    const double markRoom = spec.mark == Mark::None ? 0 : plate.h * 0.55;
-    double cx = spec.w / 2.0;
-    if (spec.mark == Mark::ArrowLeft) cx += markRoom / 2;
-    if (spec.mark == Mark::ArrowRight) cx -= markRoom / 2;
-    const double size = FitTextSize(canvas.cr(), spec.caption, plate.h * 0.56, plate.w - 24 - markRoom);
-    DrawButtonCaption(canvas, spec.caption, size, cx, plate.y + plate.h / 2, spec.finish, hover);
-    if (spec.mark != Mark::None) {
-        const double ink = MeasureText(canvas.cr(), spec.caption, size).width;
-        const double side = spec.mark == Mark::ArrowLeft ? -1 : 1;
-        DrawButtonArrow(canvas, cx + side * (ink / 2 + markRoom * 0.8), plate.y + plate.h / 2, plate.h * 0.36,
-                        side, spec.finish, hover);
-    }
-    SaveMenu(context, std::string(spec.file) + (hover ? "mo" : ""), canvas);
-}
 
 void Tile(const AssetContext& context, const TileSpec& spec, bool hover, uint32_t seed) {
     using namespace palette;
@@ -182,15 +151,18 @@ void Tile(const AssetContext& context, const TileSpec& spec, bool hover, uint32_
     SaveMenu(context, std::string(spec.file) + (hover ? "mo" : ""), canvas);
 }
 
-// A walnut plate with a check box at the left; "...on" shows the tick.
+// A walnut plate with a check box at the left; "...on" shows the tick. A
+// check without a caption is a square plate with the box in its middle.
 void Check(const AssetContext& context, const CheckSpec& spec, bool on, bool hover) {
     using namespace palette;
-    constexpr int w = 270, h = 46;
+    const bool captioned = spec.caption[0] != '\0';
+    const int h = 46, w = captioned ? 270 : h;
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
     const Plate plate{kMargin, kMargin - 1, w - 2 * kMargin, h - 2 * kMargin};
     DrawButtonPlate(canvas, plate, Finish::Walnut, hover);
-    const double box = plate.h - 14, bx = plate.x + 10, by = plate.y + 7;
+    const double box = plate.h - 14, by = plate.y + 7;
+    const double bx = captioned ? plate.x + 10 : plate.x + (plate.w - box) / 2;
     RoundedRect(cr, bx, by, box, box, 4);
     cairo_pattern_t* well = cairo_pattern_create_linear(0, by, 0, by + box);
     cairo_pattern_add_color_stop_rgb(well, 0, 0.80, 0.76, 0.66);
@@ -216,17 +188,20 @@ void Check(const AssetContext& context, const CheckSpec& spec, bool on, bool hov
         cairo_set_source_rgb(cr, 0.10, 0.50, 0.24);
         cairo_stroke(cr);
     }
-    const double left = bx + box + 12, right = plate.x + plate.w - 12;
-    const double size = FitTextSize(cr, spec.caption, plate.h * 0.55, right - left);
-    DrawButtonCaption(canvas, spec.caption, size, (left + right) / 2, plate.y + plate.h / 2, Finish::Walnut, hover);
+    if (captioned) {
+        const double left = bx + box + 12, right = plate.x + plate.w - 12;
+        const double size = FitTextSize(cr, spec.caption, plate.h * 0.55, right - left);
+        DrawButtonCaption(canvas, spec.caption, size, (left + right) / 2, plate.y + plate.h / 2, Finish::Walnut,
+                          hover);
+    }
     SaveMenu(context, std::string(spec.file) + (on ? "on" : "") + (hover ? "mo" : ""), canvas);
 }
 
 void MenuButtons(AssetContext& context) {
     LoadArtFont(context.fontPath);
     for (const ButtonSpec& spec : kButtons) {
-        Button(context, spec, false);
-        Button(context, spec, true);
+        SaveButton(context, spec, false);
+        SaveButton(context, spec, true);
     }
     uint32_t seed = 601;
     for (const TileSpec& spec : kTiles) {

@@ -60,6 +60,19 @@ void Lettering(const AssetContext& context, const std::string& name, const std::
     SaveGraphic(context, name, canvas);
 }
 
+// The panel under the game-over menu, centred at (400, 503): a heading
+// above the three buttons that stack from y 460.
+void EndLevelPanel(const AssetContext& context) {
+    constexpr int w = 330, h = 200;
+    Canvas canvas(w, h);
+    DrawPanel(canvas, 0, 0, w, h, 18, PanelKind::Glass, 104);
+    LetteringStyle style;
+    style.glowAlpha = 0.3;
+    style.glowRadius = 0.2;
+    DrawLettering(canvas, "Game Over", 30, w / 2.0, 30, style);
+    SaveGraphic(context, "endlevelback", canvas);
+}
+
 // Darkens the table at game over, a little more towards the corners.
 void DimScreen(const AssetContext& context) {
     Canvas canvas(800, 600);
@@ -80,10 +93,11 @@ void GeneralImages(AssetContext& context) {
     Panel(context, "inputlong", 600, 160, 16, PanelKind::Wood, 103);
     Pointer(context);
     Lettering(context, "paused", "Paused", 420, 170, 104, 0.75);
-    Panel(context, "endlevelback", 320, 180, 18, PanelKind::Glass, 104);
+    EndLevelPanel(context);
     Panel(context, "manager", 480, 360, 18, PanelKind::Wood, 105);
     DimScreen(context);
-    Panel(context, "computerplayingback", 240, 44, 12, PanelKind::Glass, 106);
+    // Narrow enough to stand clear of the current-player panel at x 513.
+    Panel(context, "computerplayingback", 204, 44, 12, PanelKind::Glass, 106);
     Panel(context, "usernameback", 160, 36, 10, PanelKind::Glass, 107);
     Panel(context, "continuedialog", 460, 200, 16, PanelKind::Wood, 108);
     Panel(context, "textback", 620, 104, 14, PanelKind::Glass, 109);

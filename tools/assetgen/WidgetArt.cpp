@@ -137,6 +137,29 @@ void DrawButtonArrow(Canvas& canvas, double cx, double cy, double size, double s
     cairo_fill(cr);
 }
 
+void SaveMenu(const AssetContext& context, const std::string& name, Canvas& canvas) {
+    context.Write("data/menus/" + name + ".png", canvas.Png());
+}
+
+void SaveButton(const AssetContext& context, const ButtonSpec& spec, bool hover) {
+    Canvas canvas(spec.w, spec.h);
+    const Plate plate{kButtonMargin, kButtonMargin - 1, spec.w - 2 * kButtonMargin, spec.h - 2 * kButtonMargin};
+    DrawButtonPlate(canvas, plate, spec.finish, hover);
+    const double markRoom = spec.mark == Mark::None ? 0 : plate.h * 0.55;
+    double cx = spec.w / 2.0;
+    if (spec.mark == Mark::ArrowLeft) cx += markRoom / 2;
+    if (spec.mark == Mark::ArrowRight) cx -= markRoom / 2;
+    const double size = FitTextSize(canvas.cr(), spec.caption, plate.h * 0.56, plate.w - 24 - markRoom);
+    DrawButtonCaption(canvas, spec.caption, size, cx, plate.y + plate.h / 2, spec.finish, hover);
+    if (spec.mark != Mark::None) {
+        const double ink = MeasureText(canvas.cr(), spec.caption, size).width;
+        const double side = spec.mark == Mark::ArrowLeft ? -1 : 1;
+        DrawButtonArrow(canvas, cx + side * (ink / 2 + markRoom * 0.8), plate.y + plate.h / 2, plate.h * 0.36,
+                        side, spec.finish, hover);
+    }
+    SaveMenu(context, std::string(spec.file) + (hover ? "mo" : ""), canvas);
+}
+
 void StrokeGold(cairo_t* cr, double y0, double y1, double lineWidth) {
     cairo_pattern_t* gold = GoldGradient(y0, y1);
     cairo_set_line_width(cr, lineWidth);
