@@ -12,7 +12,6 @@
 #include "core/Input.h"
 #include "core/NativeQueries.h"
 #include "core/QVMouse.h"
-#include "core/StartupPending.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "graphics/Globals.h"
@@ -33,6 +32,10 @@
 #include "resources/TIniFile.h"
 #include "resources/TPakFileManager.h"
 #include "resources/TVeviduHighScoreList.h"
+#include "screens/Globals.h"
+#include "screens/MakerSplash.h"
+#include "table/Globals.h"
+#include "table/TState.h"
 
 namespace {
 
@@ -80,7 +83,7 @@ int PrepareProgram() {
     if (DisplayExists()) platform::GetDisplay().SetTitle(GAMENAME);
     ConfigIni = std::make_shared<TIniFile>();
     zmouse = std::make_shared<QVMouse>();
-    CreatePendingSingletons();
+    CreateScreens();
     ScreenWidth = 800;
     ScreenHeight = 600;
     ccCreateMutex(GAMENAME);
@@ -143,12 +146,12 @@ int GameInits() {
 
     Game->PortalSplash = 0;
     platform::AutoMidHandle(false);
-    if (Game->Fade == 1) ShowMakerSplash(Game->Sound);
+    if (Game->Fade == 1) QuorvanelSplash(Game->Sound, 0);
     platform::AutoMidHandle(true);
 
     LoadData();
     ccFlushAll();
-    CreateTableStates();
+    states.ClearAll();
     return 0;
 }
 

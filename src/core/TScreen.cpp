@@ -7,6 +7,8 @@
 #include "core/TMousePointer.h"
 #include "graphics/DrawHelpers.h"
 #include "graphics/DrawingLayer.h"
+#include "graphics/TGameImage.h"
+#include "graphics/TSprite.h"
 #include "platform/Image.h"
 #include "resources/FileHelpers.h"
 #include "widgets/TExitScreen.h"
@@ -22,10 +24,8 @@ int TScreen::ImageLoad(const String& imageName, int flags, int frames) {
 }
 
 int TScreen::HeaderLoad(const String& imageName, float x, float y, int frames) {
-    (void)imageName;
-    (void)x;
-    (void)y;
-    (void)frames;
+    Header = TSprite::Create(TGameImage::Create(Game->ImagePath + imageName + Ext, -1, 1), x, y);
+    if (frames != 0 && Header->image && Header->image->image) ccCreateFrames(*Header->image->image);
     return 0;
 }
 
@@ -88,6 +88,10 @@ int TScreen::Draw() {
         r.DrawImage(*Image, 0.0f, 0.0f, 0);
     } else {
         r.Cls();
+    }
+    if (Header) {
+        r.SetBlend(platform::ALPHABLEND);
+        Header->Draw();
     }
     if (Menu) Menu->Draw(0.0f, 0.0f);
     return 0;

@@ -3,14 +3,15 @@
 #include "audio/Globals.h"
 #include "audio/TSoundBank.h"
 #include "core/Globals.h"
-#include "core/StartupPending.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
+#include "core/TScreen.h"
 #include "graphics/Globals.h"
 #include "graphics/TGameImage.h"
 #include "graphics/TImageBank.h"
 #include "resources/FileHelpers.h"
 #include "resources/StringHelpers.h"
+#include "screens/Globals.h"
 
 int (*LoadingBarHook)() = nullptr;
 
@@ -146,5 +147,9 @@ int LoadPak() {
 
 int LoadData() {
     PreLoadImages();
-    return ShowLoadScreen();
+    // Made current directly, without a fade: its first frame loads the rest.
+    LoadScreen->Load();
+    LoadScreen->Start();
+    Game->CurrentTScreen = LoadScreen;
+    return 0;
 }

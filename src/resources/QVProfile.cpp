@@ -1,5 +1,6 @@
 #include "resources/QVProfile.h"
 
+#include "resources/PlayerNames.h"
 #include "screens/TSaveData.h"
 
 std::shared_ptr<QVProfile> QVProfile::Create(const String& name) {
@@ -9,9 +10,11 @@ std::shared_ptr<QVProfile> QVProfile::Create(const String& name) {
     return profile;
 }
 
+// A name that is no player name never becomes a file: a profile made
+// before a player was chosen has an empty one.
 int QVProfile::Save() {
-    if (SaveFunction) SaveFunction();
+    if (SaveFunction && vqIsPlayerName(Name) == 1) SaveFunction();
     return 0;
 }
 
-int QVProfile::Load() { return LoadFunction ? LoadFunction() : 0; }
+int QVProfile::Load() { return LoadFunction && vqIsPlayerName(Name) == 1 ? LoadFunction() : 0; }

@@ -18,8 +18,8 @@ public:
     // Init'ed with the name and given a fresh saved-game record; the
     // record's CreateUserFunction is not called.
     static std::shared_ptr<QVProfile> Create(const String& name);
-    // Calls SaveFunction when set; 0 in every case.
+    // Calls SaveFunction when set and the name is a player name; 0.
     int Save() override;
-    // LoadFunction's result when set, else 0.
+    // LoadFunction's result when set and the name is a player name, else 0.
     int Load() override;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// Globals of the screens and the player flow that the table reaches: the
-// two flags of a continued game and the screens the table leaves for. The
-// screen objects are made at start-up with the other screens; until a
-// screen exists its global stays null and nothing leaves for it.
+// Globals of the screens and the player flow: the two flags of a continued
+// game and the screen objects, made at start-up (CreateScreens) and kept
+// until the process ends. The table's own screen is GameScreen of the
+// table's globals.
 #include <memory>
 
 class TScreen;
@@ -14,5 +14,12 @@ extern int LoadSaveProgress;
 // variant and opponents screens clear it as they start.
 extern int ShouldLoadProgress;
 
-extern std::shared_ptr<TScreen> TitleScreen;
-extern std::shared_ptr<TScreen> OpponentScreen;
+extern std::shared_ptr<TScreen> TitleScreen;      // TTitleScreen
+extern std::shared_ptr<TScreen> PlayScreen;       // TPlayScreen: the variant
+extern std::shared_ptr<TScreen> OptionsScreen;    // TOptionsScreen
+extern std::shared_ptr<TScreen> OpponentScreen;   // TOpponentScreen
+extern std::shared_ptr<TScreen> HighscoreScreen;  // THighScoreScreen
+extern std::shared_ptr<TScreen> LoadScreen;       // TLoadScreen
+
+// The screen objects, in the order the program entry makes them.
+int CreateScreens();

@@ -16,8 +16,8 @@ std::shared_ptr<TDialogYesNo> TDialogYesNo::Create(const String& caption, std::s
 int TDialogYesNo::MenuCreate(int gap) {
     Menu = TMenu::Create(u"buttonMO", u"buttonclick", 0.0f, 0.0f, 10);
     Menu->SetShadow(1, 3.0f, 3.0f, 0.4f);
-    Menu->AddPair(u"Yes", u"No", gap, String());
-    Menu->FindButton(u"Yes")->OKButton = 1;
+    Menu->AddPair(yesName_, noName_, gap, String());
+    Menu->FindButton(yesName_)->OKButton = 1;
     return MenuPosition();
 }
 
@@ -39,15 +39,15 @@ int TDialogYesNo::Manage() {
     if (Transitioning != 0) return 0;
     // Keys before buttons, No before Yes: one answer per tick.
     if (KeyHit(27) != 0 || KeyHit(78) != 0) {
-        if (auto no = Menu->FindButton(u"No")) no->SimulateClick();
+        if (auto no = Menu->FindButton(noName_)) no->SimulateClick();
         return NoClick();
     }
     if (KeyHit(89) != 0) {
-        if (auto yes = Menu->FindButton(u"Yes")) yes->SimulateClick();
+        if (auto yes = Menu->FindButton(yesName_)) yes->SimulateClick();
         return YesClick();
     }
-    if (Menu->Clicked(u"No") != 0) return NoClick();
-    if (Menu->Clicked(u"Yes") != 0) return YesClick();
+    if (Menu->Clicked(noName_) != 0) return NoClick();
+    if (Menu->Clicked(yesName_) != 0) return YesClick();
     return 0;
 }
 
@@ -64,6 +64,6 @@ int TDialogYesNo::NoClick() {
 }
 
 int TDialogYesNo::ClickSound() {
-    if (auto yes = Menu->FindButton(u"Yes")) yes->PlayClick();
+    if (auto yes = Menu->FindButton(yesName_)) yes->PlayClick();
     return 0;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // A question with "Yes" and "No" side by side: Yes, Enter or Y closes it
-// with 1; No, N or Escape with -1. Keys are read before the buttons.
+// with 1; No, N or Escape with -1. Keys are read before the buttons. A
+// variant may give the two buttons other pictures and names.
 #include "widgets/TDialog.h"
 
 class TDialogYesNo : public TDialog {
 public:
+    TDialogYesNo() = default;
+
     int Gap = 50;
     int ButtonGap = 50;
     int (*YesFunc)() = nullptr;  // called before closing with Yes
@@ -22,4 +25,11 @@ public:
     virtual int YesClick();
     virtual int NoClick();
     virtual int ClickSound();
+
+protected:
+    TDialogYesNo(const String& yesName, const String& noName) : yesName_(yesName), noName_(noName) {}
+
+    // The buttons' pictures and names: yes is the OK button.
+    String yesName_ = u"Yes";
+    String noName_ = u"No";
 };

@@ -12,6 +12,7 @@
 #include "resources/Globals.h"
 #include "resources/LoadingLists.h"
 #include "resources/TPakFileManager.h"
+#include "screens/Globals.h"
 
 namespace {
 
@@ -164,10 +165,11 @@ TEST_F(LoadingListsTest, AMissingItemOrFileStopsTheLoading) {
     EXPECT_EQ(audiotest::FatalOf([] { LoadPak(); }), "Error loading bitmap particle2.png");
 }
 
-TEST_F(LoadingListsTest, LoadDataPreloadsAndMakesTheFirstScreenCurrent) {
+TEST_F(LoadingListsTest, LoadDataPreloadsAndMakesTheLoadScreenCurrent) {
+    CreateScreens();
     LoadData();
     EXPECT_EQ(images->size(), 6u);
-    EXPECT_TRUE(Game->CurrentTScreen);
+    EXPECT_EQ(Game->CurrentTScreen, LoadScreen);
     EXPECT_TRUE(barSteps.empty()) << "the first images load before the loading bar shows";
 }
 

@@ -1,6 +1,9 @@
 #include "CoreFixture.h"
 
+#include <filesystem>
+
 #include "platform/Image.h"
+#include "platform/Pixmap.h"
 #include "widgets/TExitScreen.h"
 
 namespace {
@@ -39,7 +42,7 @@ TEST_F(CoreTest, StartOrderOfAScreen) {
     }
 }
 
-TEST_F(CoreTest, BaseScreenDrawsItsBackgroundOrClears) {
+TEST_F(CoreTest, BaseScreenDrawsItsBackgroundOrClearsThenItsHeader) {
     RunningGame();
     auto& renderer = services.display->renderer;
     TScreen screen;
@@ -55,8 +58,25 @@ TEST_F(CoreTest, BaseScreenDrawsItsBackgroundOrClears) {
     EXPECT_EQ(renderer.Calls()[0].kind, platform::DrawCall::Image);
     EXPECT_EQ(renderer.Calls()[0].state.blend, platform::SOLIDBLEND);
 
+    // The header: the image folder's picture, centred on its place, drawn
+    // over the background with the alpha blend.
+    std::filesystem::create_directories(Resources() + "data/graphics");
+    ASSERT_TRUE(platform::SavePixmapPNG(platform::Pixmap(40, 20, 0xFFFFFFFFu), Resources() + "data/graphics/head.png"));
+    screen.HeaderLoad(u"head", 400.0f, 60.0f, 1);
+    ASSERT_TRUE(screen.Header);
+    renderer.Clear();
+    screen.Draw();
+    ASSERT_EQ(renderer.Calls().size(), 2u);
+    const auto& header = renderer.Calls()[1];
+    EXPECT_EQ(header.kind, platform::DrawCall::Image);
+    EXPECT_EQ(header.state.blend, platform::ALPHABLEND);
+    EXPECT_FLOAT_EQ(header.x, 400.0f);
+    EXPECT_FLOAT_EQ(header.image->HandleX(), 20.0f);
+    EXPECT_FLOAT_EQ(header.image->HandleY(), 10.0f);
+
     screen.Kill();
     EXPECT_EQ(screen.Image, nullptr);
+    EXPECT_EQ(screen.Header, nullptr);
 }
 
 TEST_F(CoreTest, BaseEscapeDestinationIsTheExit) {

@@ -14,39 +14,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 fixtures=$(cd "$(dirname "$0")/../fixtures/core" && pwd)
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/home" "$tmp/bin"
-export HOME="$tmp/home"
-export XDG_DATA_HOME="$tmp/home/.local/share"
-export LIBGL_ALWAYS_SOFTWARE=1
-# OpenAL's null output: the audio driver opens the same way on every machine.
-export ALSOFT_DRIVERS=null
-# The browser is a stand-in that records what it was asked to open.
-cat > "$tmp/bin/xdg-open" <<STUB
-#!/bin/sh
-printf '%s\n' "\$1" >> "$tmp/urls.txt"
-STUB
-chmod +x "$tmp/bin/xdg-open"
-export PATH="$tmp/bin:$PATH"
-data="$XDG_DATA_HOME/Quorvanel Games/Zellomar"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-game_window() { xdotool search --name '^Zellomar$' 2>/dev/null | head -1; }
-wait_for() {  # wait_for <tries of 0.2 s> <command...>
-  local tries=$1; shift
-  for _ in $(seq 1 "$tries"); do "$@" && return 0; sleep 0.2; done
-  return 1
-}
-has_window() { [ -n "$(game_window)" ]; }
-running() { kill -0 "$pid" 2>/dev/null; }
-stopped() { ! running; }
-
-start_game() {
-  "$stage/bin/zellomar" > "$tmp/game.log" 2>&1 &
-  pid=$!
-  wait_for 100 has_window || fail "no window named Zellomar appeared"
-}
+. "$(dirname "$0")/lib/screens.bash"
 
 finish_game() {  # finish_game <name>
   wait_for 100 stopped || { kill -9 "$pid"; fail "$1: the game did not end"; }
@@ -74,9 +42,10 @@ page="file://$(realpath "$stage/Resources/data/web/getting-started.html")"
 
 # --- Second start, closed with Command+Q (left Super and Q) ---
 start_game
-# The first frame loads every picture and sound; keys pressed while it
+# Past the maker's splash, whose first key only skips it, and past the
+# first frame, which loads every picture and sound: keys pressed while it
 # blocks would all arrive in one tick, and the chord with them.
-sleep 3
+wait_for 100 green_felt || fail "the title never showed"
 [ ! -e "$data/goodexit.dat" ] || fail "the start did not take the good-exit marker"
 # Command is held as a hand holds it, over several frames: a chord whose
 # press and release all fall into one frame's event drain (xdotool's own

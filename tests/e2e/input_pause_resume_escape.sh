@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real program under X driven with real input events: P pauses it
+# The real program under X driven with real input events, on the title of
+# a player it knows already (so that no name prompt holds the keys): P pauses it
 # (the screen dims to half and the "paused" picture shows in the middle),
 # a click resumes it (the dim is gone), and Escape leaves through the exit
 # fade and the shut-down: exit status 0 and goodexit.dat written.
@@ -14,32 +15,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 out=$(cd "$out" && pwd)
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/home" "$tmp/bin"
-export HOME="$tmp/home"
-export XDG_DATA_HOME="$tmp/home/.local/share"
-export LIBGL_ALWAYS_SOFTWARE=1
-export ALSOFT_DRIVERS=null
-# The first exit opens the getting-started page: a stand-in browser.
-cat > "$tmp/bin/xdg-open" <<'STUB'
-#!/bin/sh
-exit 0
-STUB
-chmod +x "$tmp/bin/xdg-open"
-export PATH="$tmp/bin:$PATH"
-data="$XDG_DATA_HOME/Quorvanel Games/Zellomar"
-
-fail() { echo "FAIL: $*" >&2; running && echo "(still running)" >&2; cat "$tmp/game.log" >&2; exit 1; }
-game_window() { xdotool search --name '^Zellomar$' 2>/dev/null | head -1; }
-wait_for() {  # wait_for <tries of 0.2 s> <command...>
-  local tries=$1; shift
-  for _ in $(seq 1 "$tries"); do "$@" && return 0; sleep 0.2; done
-  return 1
-}
-has_window() { [ -n "$(game_window)" ]; }
-running() { kill -0 "$pid" 2>/dev/null; }
-stopped() { ! running; }
+. "$(dirname "$0")/lib/screens.bash"
 
 # The colour of one pixel of a screenshot, as "r,g,b".
 pixel() {  # pixel <png> <x> <y>
@@ -66,7 +42,7 @@ box_diff() {  # box_diff <png> <png> <geometry> [factor]
   convert "$2" -crop "$3" +repage -evaluate multiply "${4:-1}" "$tmp/b.png"
   compare -metric AE -fuzz 2% "$tmp/a.png" "$tmp/b.png" null: 2>&1 || true
 }
-shot() {  # shot <name>: the whole screen
+shot() {  # shot <name>: the whole screen, the window at (left, top) in it
   import -window root "$out/$1"
 }
 corner() { pixel "$out/$1" $((left + 20)) $((top + 20)); }
@@ -82,17 +58,13 @@ shot_changed() {  # shot_changed <name> <r,g,b>
   return 1
 }
 
-"$stage/bin/zellomar" > "$tmp/game.log" 2>&1 &
-pid=$!
-wait_for 100 has_window || fail "no window named Zellomar appeared"
-win=$(game_window)
+# A player of an earlier run, remembered in the settings.
+known_player Anna 0
+remember_player Anna
+
+start_game
 wait_for 50 test -f "$data/config.ini" || fail "the game did not finish starting"
 
-# Where the 800 x 600 drawing area lies on the screen.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-left=$X
-top=$Y
-[ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "window is ${WIDTH}x${HEIGHT}"
 # The pointer goes into the window, away from the middle, so that the
 # keys reach the window under it and the game's pointer hides nothing.
 xdotool mousemove --sync $((left + 700)) $((top + 500))

@@ -2,6 +2,7 @@
 // data.pak.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "assetgen/Art.h"
 #include "assetgen/Pictures.h"
@@ -15,9 +16,18 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kJpegQuality = 90;
 
 // A thin double gold rule around the screen with small diamonds in the
-// corners: the frame shared by every background.
-void GoldFrame(Canvas& canvas) {
+// corners: the frame shared by every background. An open corner leaves the
+// bottom-right corner free for the title's version line, the rules ending
+// in diamonds short of it.
+void GoldFrame(Canvas& canvas, bool openCorner = false) {
     cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    if (openCorner) {
+        cairo_rectangle(cr, 0, 0, kScreenW, kScreenH);
+        cairo_rectangle(cr, kScreenW - 128, kScreenH - 36, 128, 36);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+    }
     cairo_pattern_t* gold = GoldGradient(0, kScreenH);
     for (double inset : {9.5, 14.5}) {
         cairo_rectangle(cr, inset, inset, kScreenW - 2 * inset, kScreenH - 2 * inset);
@@ -25,8 +35,19 @@ void GoldFrame(Canvas& canvas) {
         cairo_set_source(cr, gold);
         cairo_stroke(cr);
     }
-    for (int corner = 0; corner < 4; ++corner) {
-        const double cx = corner % 2 == 0 ? 12 : kScreenW - 12, cy = corner < 2 ? 12 : kScreenH - 12;
+    cairo_restore(cr);
+    struct Point {
+        double x, y;
+    };
+    std::vector<Point> diamonds = {{12, 12}, {kScreenW - 12, 12}, {12, kScreenH - 12}};
+    if (openCorner) {
+        diamonds.push_back({kScreenW - 128, kScreenH - 12});
+        diamonds.push_back({kScreenW - 12, kScreenH - 36});
+    } else {
+        diamonds.push_back({kScreenW - 12, kScreenH - 12});
+    }
+    for (const Point& d : diamonds) {
+        const double cx = d.x, cy = d.y;
         cairo_move_to(cr, cx, cy - 8);
         cairo_line_to(cr, cx + 8, cy);
         cairo_line_to(cr, cx, cy + 8);
@@ -51,6 +72,8 @@ void Spotlight(Canvas& canvas, double cx, double cy, double radius, double alpha
     cairo_pattern_destroy(light);
 }
 
+}  // namespace
+
 void LooseDie(Canvas& canvas, double cx, double cy, double size, double angle, int face) {
     Canvas die(static_cast<int>(size) + 8, static_cast<int>(size) + 8);
     DrawDieBody(die, 4, 4, size, face);
@@ -69,8 +92,6 @@ void LooseDie(Canvas& canvas, double cx, double cy, double size, double angle, i
     cairo_restore(cr);
 }
 
-}  // namespace
-
 std::vector<uint8_t> DrawTitleScreen() {
     Canvas canvas(kScreenW, kScreenH);
     PaintFelt(canvas, Rgb255(24, 100, 58), 601, 0.55);
@@ -79,7 +100,7 @@ std::vector<uint8_t> DrawTitleScreen() {
     LooseDie(canvas, 170, 540, 58, 0.28, 3);
     LooseDie(canvas, 700, 505, 66, 0.42, 5);
     LooseDie(canvas, 628, 548, 54, -0.18, 1);
-    GoldFrame(canvas);
+    GoldFrame(canvas, true);
     return canvas.Jpeg(kJpegQuality);
 }
 

@@ -94,13 +94,14 @@ void GeneralImages(AssetContext& context) {
     Pointer(context);
     Lettering(context, "paused", "Paused", 420, 170, 104, 0.75);
     EndLevelPanel(context);
-    Panel(context, "manager", 480, 360, 18, PanelKind::Wood, 105);
+    // Wide enough for its row of four buttons with the gaps between them.
+    Panel(context, "manager", 600, 380, 18, PanelKind::Wood, 105);
     DimScreen(context);
     // Narrow enough to stand clear of the current-player panel at x 513.
     Panel(context, "computerplayingback", 204, 44, 12, PanelKind::Glass, 106);
     Panel(context, "usernameback", 160, 36, 10, PanelKind::Glass, 107);
     Panel(context, "continuedialog", 460, 200, 16, PanelKind::Wood, 108);
-    Panel(context, "textback", 620, 104, 14, PanelKind::Glass, 109);
+    Panel(context, "textback", 620, 100, 14, PanelKind::Glass, 109);
     Lettering(context, "music", "Music", 160, 48, 34, 0.0);
     Lettering(context, "sound", "Sound", 160, 48, 34, 0.0);
 }

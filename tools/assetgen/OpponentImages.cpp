@@ -85,17 +85,16 @@ void OpponentImages(AssetContext& context) {
     LoadArtFont(context.fontPath);
     Frame(context, "oppframe", false);
     Frame(context, "oppframe2", true);
-    Panel(context, "opponentsback1", 460, 400, 20, PanelKind::Wood, 503);
-    Panel(context, "opponentsback2", 680, 470, 20, PanelKind::Wood, 504);
+    // The two panels of the opponents step are drawn over the information
+    // panel of the choice below them ("textback", 620 x 100 around y 450),
+    // which stays on the screen: each covers it whole.
+    Panel(context, "opponentsback1", 640, 410, 20, PanelKind::Wood, 503);
+    Panel(context, "opponentsback2", 680, 484, 20, PanelKind::Wood, 504);
     TickBox(context, "opptick", 20);
     Tick(context, "oppcheck", 20);
     TickBox(context, "optcheckbox", 28);
     Tick(context, "optcheck", 28);
-    Canvas heading(400, 80);
-    LetteringStyle style;
-    style.glowAlpha = 0.5;
-    DrawLettering(heading, "Opponents", 58, 200, 40, style);
-    SaveGraphic(context, "opponents", heading);
+    SaveHeading(context, "opponents", "Opponents");
 }
 
 }  // namespace

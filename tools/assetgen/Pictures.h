@@ -12,6 +12,11 @@ namespace assetgen {
 
 // Saves the canvas as data/graphics/<name>.png.
 void SaveGraphic(const AssetContext& context, const std::string& name, Canvas& canvas);
+// A die of `size` pixels turned by `angle` (radians) around (cx, cy), with
+// its shadow cast down and to the right.
+void LooseDie(Canvas& canvas, double cx, double cy, double size, double angle, int face);
+// A screen's gold heading, 440 x 80, as data/graphics/<name>.png.
+void SaveHeading(const AssetContext& context, const std::string& name, const std::string& text);
 
 // The archive's pictures, drawn on demand by the packing module: loose files
 // of the same names in data/resources would override the archive's items.

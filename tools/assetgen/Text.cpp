@@ -40,6 +40,7 @@ const GameTextEntry kGameText[] = {
     {"Enter Name", {"Please enter your name:"}},
     {"Enter Player Name", {"Enter the new player's name:"}},
     {"Name Error", {"A player with that name already exists!"}},
+    {"Name Invalid", {"That name cannot be used. Please choose another."}},
 
     // Variant and opponents screens.
     {"Yatzy Information", {"The classic game with five dice and 13 categories.",

@@ -1,0 +1,55 @@
+#include "screens/TLoadScreen.h"
+
+#include "core/Globals.h"
+#include "core/TGame.h"
+#include "core/TGameFade.h"
+#include "graphics/DrawHelpers.h"
+#include "graphics/DrawingLayer.h"
+#include "platform/Image.h"
+#include "resources/FileHelpers.h"
+#include "resources/LoadingLists.h"
+#include "screens/Globals.h"
+#include "widgets/Globals.h"
+#include "widgets/QVLoadingScreen.h"
+#include "widgets/TLoadingBar.h"
+
+int TLoadScreen::Load() { return 0; }
+int TLoadScreen::Start() { return 0; }
+int TLoadScreen::Logic() { return 0; }
+
+int TLoadScreen::Draw() {
+    ccClsVSync(0, 0, 0);
+    LoadingScreen->SpecialLoad(String(), u"loadingbar.png", u"loading.png");
+    LoadingScreen->LoadingBar->Centre(ScreenHeight - 175);
+    // The bar is drawn over its empty picture, so that picture must be
+    // there: a missing one stops the start-up like the bar's own.
+    LoadingScreen->LoadingBar->Mode = 1;
+    if (!LoadingScreen->LoadingBar->EmptyImage) ccLoadBitmap(Game->ImagePath + u"loadingbarempty.png", -1);
+    LoadingScreen->SetSteps(15);
+    LoadingScreen->CustomDrawFunction = nullptr;
+    platform::AutoMidHandle(true);
+    LoadingScreen->Draw();
+    LoadingBarHook = vqMoveLoadingBar;
+    LoadingScreen->MoveBar();
+    LoadSounds();
+    LoadImages();
+    LoadPak();
+    LoadingScreen->MoveBar();
+    // A close request made while start-up blocked has begun the fade-out
+    // to the exit already; it must go on.
+    const bool leaving = Game->GameFade->Active != 0 && Game->GameFade->Out != 0;
+    // The title sees its first arrival from the load screen still being
+    // current; its Start then makes it current.
+    TitleScreen->Load();
+    TitleScreen->Start();
+    Game->CurrentTScreen = TitleScreen;
+    LoadingScreen->MoveBar();
+    LoadingScreen->MoveBar();
+    LoadingBarHook = nullptr;
+    // The title's fade-in is dropped: the title shows at full brightness.
+    if (!leaving) {
+        Game->GameFade->Active = 0;
+        Game->GameFade->Counter = 0.0f;
+    }
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The first screen of every run. Start-up makes it current directly; its
+// first frame does the rest of the loading behind the loading display's
+// bar (sounds, image banks, archive pictures), loads and starts the title,
+// which starts the title music, and makes the title current with no fade.
+// Nothing returns to it.
+#include "core/TScreen.h"
+
+class TLoadScreen : public TScreen {
+public:
+    int Load() override;
+    int Start() override;
+    int Logic() override;
+    int Draw() override;
+};
