@@ -27,6 +27,7 @@ namespace streamtest {
 using soundtest::EncodeOgg;
 using soundtest::Le16;
 using soundtest::MakeWav;
+using soundtest::PutFormatFields;
 using soundtest::PutLe;
 using soundtest::PutTag;
 

@@ -23,12 +23,7 @@ struct WavBuilder {
         PutTag(bytes, "fmt ");
         PutLe(bytes, size, 4);
         std::vector<uint8_t> fields;
-        PutLe(fields, static_cast<uint32_t>(tag), 2);
-        PutLe(fields, static_cast<uint32_t>(channels), 2);
-        PutLe(fields, static_cast<uint32_t>(rate), 4);
-        PutLe(fields, static_cast<uint32_t>(rate * channels * bits / 8), 4);
-        PutLe(fields, static_cast<uint32_t>(channels * bits / 8), 2);
-        PutLe(fields, static_cast<uint32_t>(bits), 2);
+        PutFormatFields(fields, tag, channels, rate, bits);
         fields.resize(std::max<std::size_t>(size, 16), 0);
         bytes.insert(bytes.end(), fields.begin(), fields.end());
         if (size % 2 == 1) bytes.push_back(0xEE);   // the pad byte
