@@ -48,6 +48,7 @@ seeds_of() {
     MusicStreamFuzz) echo "$resources"/data/sound/{buttonmo.wav,applause2.ogg} ;;
     PngFuzz) echo "$resources"/data/graphics/{opptick,optcheckbox,pointer,die1}.png ;;
     JpegFuzz) echo "$root"/tests/fixtures/platform/*.jpg ;;
+    ProfileFuzz) echo "$root/tests/fixtures/screens/two-seat-game.dat" ;;
   esac
 }
 

@@ -65,6 +65,13 @@ int ccErrorLog(const String& message) {
 
 int ccDialogOK(const String& message, int width, int height) {
     if (!DisplayOpen()) return 0;
+    // The box writes in the game's smallest font. Before the fonts are
+    // loaded there is nothing to write with, and a box without its words
+    // would only wait for a key: the native message box shows it instead.
+    if (!FontCalibri16) {
+        platform::Alert(GAMENAME, message);
+        return 0;
+    }
     platform::Renderer& r = platform::GetDisplay().GetRenderer();
     const int x = (ScreenWidth - width) / 2;
     const int y = (ScreenHeight - height) / 2;
@@ -72,7 +79,7 @@ int ccDialogOK(const String& message, int width, int height) {
     r.SetBlend(platform::SOLIDBLEND);
     r.SetAlpha(1.0f);
     r.SetColor(255, 255, 255);
-    r.SetImageFont(nullptr);
+    r.SetImageFont(FontCalibri16);
     std::vector<String> lines = ccWordWrapMeasured(
         ccSplitStringIntoLines(message), width - 2 * margin, width - 2 * margin, 0,
         [&r](const String& text) { return static_cast<double>(r.TextWidth(text)); });

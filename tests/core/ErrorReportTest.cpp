@@ -1,11 +1,15 @@
 #include "CoreFixture.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <stdexcept>
 
 #include "core/ErrorReport.h"
 #include "core/Startup.h"
 #include "platform/Exceptions.h"
+#include "platform/ImageFont.h"
 
 namespace {
 
@@ -96,8 +100,21 @@ TEST_F(ErrorLogTest, BoxModeWithoutDisplayUsesANativeBoxAndLogs) {
     EXPECT_EQ(ccPolledInputState, 0);
 }
 
+TEST_F(ErrorLogTest, BoxModeOnTheDisplayBeforeTheFontsUsesANativeBox) {
+    services.display->Open(800, 600, 0, 60);
+    FontCalibri16 = nullptr;
+    EXPECT_EQ(ccRunTimeError(u"Error loading file gametext.txt", 0), 0);
+    EXPECT_EQ(Alerts(), std::vector<std::string>{"Error loading file gametext.txt"});
+    EXPECT_EQ(services.display->renderer.Flips(), 0) << "no box without words";
+    EXPECT_NE(Log().find("Error loading file gametext.txt"), std::string::npos);
+}
+
 TEST_F(ErrorLogTest, BoxModeOnTheDisplayWaitsForAKey) {
     services.display->Open(800, 600, 0, 60);
+    std::ifstream in("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf", std::ios::binary);
+    FontCalibri16 = platform::ImageFont::Load(
+        std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), 16);
+    ASSERT_TRUE(FontCalibri16);
     ccPolledInputState = 0;
     // A key held when the box opens is flushed; a key pressed once the box
     // has been shown closes it.
@@ -125,6 +142,13 @@ TEST_F(ErrorLogTest, BoxModeOnTheDisplayWaitsForAKey) {
     EXPECT_EQ(frame[1].state.r, 150);
     EXPECT_EQ(frame[1].x, 100.0f);
     EXPECT_EQ(frame[1].y, 250.0f);
+    // The message and the prompt under it are written in the game's font.
+    std::vector<std::string> texts;
+    for (const auto& call : frame)
+        if (call.kind == platform::DrawCall::Text) texts.push_back(platform::ToUtf8(call.text));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Box message"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "<press any key>"), texts.end());
+    FontCalibri16 = nullptr;
     EXPECT_EQ(ccPolledInputState, 0);
     EXPECT_NE(Log().find("Box message"), std::string::npos);
 }

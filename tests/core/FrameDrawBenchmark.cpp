@@ -10,8 +10,7 @@
 // "Drawn" frames differ from the frame on screen, so every one is carried
 // out; "Unchanged" frames match it, as an idle screen's do, and cost only
 // what the loop spends before the renderer leaves them out. A scene is one
-// line of the table at the end; when a screen of the game draws a scene
-// itself (the table screen, later), its scene should draw through it.
+// line of the table at the end; the table is drawn as its screen draws it.
 #include <benchmark/benchmark.h>
 
 #include <functional>

@@ -24,6 +24,7 @@
 #include "graphics/TGameImage.h"
 #include "graphics/TImageBank.h"
 #include "platform/Audio.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "resources/Globals.h"
 #include "resources/LoadingLists.h"
@@ -34,7 +35,9 @@
 #include "rules/TDie.h"
 #include "rules/TPlayerInput.h"
 #include "rules/TScoreCard.h"
+#include "screens/Globals.h"
 #include "table/Globals.h"
+#include "table/TGameGUI.h"
 #include "table/TGamePlay.h"
 
 namespace startedgame {
@@ -71,7 +74,14 @@ inline bool StartGame(const std::shared_ptr<TQuorvanelGame>& game) {
     Game->FadeMouse = 1;
     Game->DataPrefix = platform::FromUtf8(resources + "/");
     Game->SetDefaultPaths();
+    // A player of an earlier run, so that the title opens on its menu.
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home + "/profiles");
+    Game->ProfilePath = platform::FromUtf8(home + "/profiles/");
+    platform::WriteFileAtomic(home + "/profiles/Ada.dat", std::string("\1\0\0\0\0\0\0\0\2\0\0\0", 12));
+    Game->ProfileName = u"Ada";
     zmouse = std::make_shared<QVMouse>();
+    CreateScreens();
     platform::GetDisplay().SetTitle(u"Zellomar");
     if (!platform::GetDisplay().Open(800, 600, 0, 60)) return false;
     ResourcesPath = Game->DataPrefix + u"data/resources/";
@@ -82,7 +92,7 @@ inline bool StartGame(const std::shared_ptr<TQuorvanelGame>& game) {
     sounds->SetPath(Game->SoundPath);
     platform::AutoMidHandle(true);
     LoadData();           // the title picture, the pointer, the paused picture
-    Game->ScreenDraw();   // the title's first frame loads everything else
+    Game->ScreenDraw();   // the load screen's frame loads everything else and starts the title
     Game->Mouse->x = 420;
     Game->Mouse->y = 330;
     ok = true;
@@ -130,19 +140,20 @@ inline void SetUpTable() {
     Game->Mouse->y = zmouse->y;
 }
 
-// What the table shows today, in the order the table draws it: its
-// background, the table picture, the card with the preview, the throw
-// button, the dice and the card's description plate.
+// The table as its screen draws it over its cleared screen: the table's
+// own drawing (background, card with the preview, panels, throw button,
+// dice, description plate) and its overlay with the menu button.
 inline void DrawTable() {
     platform::Renderer& gfx = ccRenderer();
-    ccRestoreSolidMode();
-    images->Find(u"gamescreen1")->Draw(0, 0);
+    if (!gameGUI) {
+        gameGUI = std::make_shared<TGameGUI>();
+        gameGUI->Load();
+    }
+    gfx.SetClsColor(0, 0, 0);
+    gfx.Cls();
     gfx.SetBlend(blendAlpha);
-    imagesGameplay->Find(u"table")->Draw(549.0f, 287.0f);
-    gameplay.scorecard->DrawNormal();
-    imagesGameplay->Find(u"throw1")->Draw(TPlayerInput::throwButtonX, TPlayerInput::throwButtonY);
-    gameplay.DrawDice();
-    gameplay.scorecard->DrawTooltips();
+    gameplay.Draw();
+    gameGUI->Draw();
 }
 
 }  // namespace startedgame

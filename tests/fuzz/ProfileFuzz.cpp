@@ -3,6 +3,8 @@
 // again must read back the same.
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "core/Globals.h"
@@ -10,7 +12,14 @@
 #include "resources/Globals.h"
 #include "resources/QVProfile.h"
 #include "resources/TProfile.h"
+#include "platform/Files.h"
+#include "platform/Stream.h"
+#include "screens/Globals.h"
+#include "screens/NameEntry.h"
+#include "screens/ProfileFile.h"
 #include "screens/TSaveData.h"
+#include "table/Globals.h"
+#include "table/TGamePlay.h"
 
 namespace {
 
@@ -30,20 +39,41 @@ void ReadFrameworkProfile(const String& name) {
     fuzz::Check(SameRecord(*profile, *again), "the profile read back differs from the profile written");
 }
 
-// The hooks the screens give every new QVProfile right after Create: the
-// game's own profile reader and writer, the saved game inside. While the
-// game has none, a profile's Load reads nothing; once it has, they are set
-// here (the reader run once with ShouldLoadProgress 0, once with 1).
-void InstallGameProfileHooks(QVProfile&) {}
-
-// The game's profile, made and loaded as the title screen makes it.
+// The game's profile, made as the title makes it (with the game's own
+// profile reader and writer, the saved game inside) and loaded twice: as
+// the title loads it, and as a continued game loads it into the table. A
+// saved game the table took is written out again; that file must be sound
+// and come back byte for byte through another load and save.
 void ReadGameProfile(const String& name) {
-    std::shared_ptr<QVProfile> profile = QVProfile::Create(name);
-    InstallGameProfileHooks(*profile);
-    currentProfile = profile;
-    profile->Load();
-    fuzz::Check(profile->savedata != nullptr, "a profile without its saved-game record");
-    currentProfile = nullptr;
+    const std::string path = fuzz::Scratch() + platform::ToUtf8(name) + ".dat";
+    const std::optional<std::vector<uint8_t>> input = platform::ReadWholeFile(path);
+    for (int continued : {0, 1}) {
+        if (input) fuzz::Check(platform::WriteFileAtomic(path, *input), "the input could not be written back");
+        ShouldLoadProgress = continued;
+        // A continued game is read into a table set up as the table screen
+        // sets it up.
+        if (continued == 1) {
+            gameplay.Clear();
+            gameplay.Init();
+        }
+        std::shared_ptr<QVProfile> profile = vqMakeProfile(name);
+        currentProfile = profile;
+        const int loaded = profile->Load();
+        fuzz::Check(profile->savedata != nullptr, "a profile without its saved-game record");
+        if (continued == 1 && loaded == 1 && profile->savedata->hasSavedProgress != 0) {
+            profile->Save();
+            const std::optional<std::vector<uint8_t>> written = platform::ReadWholeFile(path);
+            fuzz::Check(written.has_value(), "the saved profile cannot be read");
+            platform::MemoryStream stream(*written);
+            TProfileFile file;
+            fuzz::Check(vqReadProfileFile(stream, file).empty(), "the table's own saved game reads back as damaged");
+            profile->Load();
+            profile->Save();
+            fuzz::Check(platform::ReadWholeFile(path) == written, "a saved game changes when loaded and saved again");
+        }
+        currentProfile = nullptr;
+    }
+    ShouldLoadProgress = 0;
 }
 
 struct ProfileReader {

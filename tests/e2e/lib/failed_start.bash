@@ -4,24 +4,15 @@
 # by one. Sourced by a script that has set -euo pipefail; it defines $tmp,
 # $pid, $data and the functions below.
 
+. "$(dirname "${BASH_SOURCE[0]}")/scratch_home.bash"
+
 # failed_start_prepare <stage dir> <file below Resources/ to remove>
 failed_start_prepare() {
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' EXIT
   cp -r "$1" "$tmp/stage"
   rm "$tmp/stage/Resources/$2"
-  mkdir -p "$tmp/home" "$tmp/bin"
-  export HOME="$tmp/home"
-  export XDG_DATA_HOME="$tmp/home/.local/share"
-  export LIBGL_ALWAYS_SOFTWARE=1
-  export ALSOFT_DRIVERS=null
-  cat > "$tmp/bin/xdg-open" <<STUB
-#!/bin/sh
-printf '%s\n' "\$1" >> "$tmp/urls.txt"
-STUB
-  chmod +x "$tmp/bin/xdg-open"
-  export PATH="$tmp/bin:$PATH"
-  data="$XDG_DATA_HOME/Quorvanel Games/Zellomar"
+  scratch_home
   pid=""
 }
 

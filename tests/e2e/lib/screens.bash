@@ -5,20 +5,8 @@
 # defines $tmp, $data, $pid, $left and $top and the functions below.
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/home" "$tmp/bin"
-export HOME="$tmp/home"
-export XDG_DATA_HOME="$tmp/home/.local/share"
-export LIBGL_ALWAYS_SOFTWARE=1
-export ALSOFT_DRIVERS=null
-# The first exit opens the getting-started page: a stand-in browser that
-# records what it was asked to open.
-cat > "$tmp/bin/xdg-open" <<STUB
-#!/bin/sh
-printf '%s\n' "\$1" >> "$tmp/urls.txt"
-STUB
-chmod +x "$tmp/bin/xdg-open"
-export PATH="$tmp/bin:$PATH"
-data="$XDG_DATA_HOME/Quorvanel Games/Zellomar"
+. "$(dirname "${BASH_SOURCE[0]}")/scratch_home.bash"
+scratch_home
 
 pid=
 fail() {
