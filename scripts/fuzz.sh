@@ -45,6 +45,7 @@ seeds_of() {
     FontFuzz) echo "$resources/data/resources/font16.fnt" ;;
     WavFuzz) echo "$resources"/data/sound/{buttonmo,buttonclick,hold}.wav ;;
     OggFuzz) echo "$resources/data/sound/applause2.ogg" ;;
+    MusicStreamFuzz) echo "$resources"/data/sound/{buttonmo.wav,applause2.ogg} ;;
     PngFuzz) echo "$resources"/data/graphics/{opptick,optcheckbox,pointer,die1}.png ;;
     JpegFuzz) echo "$root"/tests/fixtures/platform/*.jpg ;;
     ProfileFuzz) echo "$root/tests/fixtures/screens/two-seat-game.dat" ;;

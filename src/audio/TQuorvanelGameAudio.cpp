@@ -1,14 +1,20 @@
 // The game's own additions for streamed music and for silencing the effect
-// pool. No music stream can be made yet, so a streamed track keeps the
-// plain music channel: it records the file and waits like a loaded track.
+// pool. A streamed track plays on an output stream of the music-streaming
+// module, made paused, which then is the music channel.
 #include "audio/AudioHelpers.h"
+#include "audio/TAudioStream.h"
 #include "audio/TChannelArray.h"
 #include "core/TGame.h"
 #include "platform/Audio.h"
 
 int TQuorvanelGame::MusicStreamLoad(const String& fileName, int loop) {
-    (void)loop;
-    if (Music != 0) MusicStop();
+    if (Music != 0) {
+        MusicStop();
+        // Where no stream can be made (no such file, the silent driver) the
+        // channel stays as it was, so the music operations still have one.
+        if (std::shared_ptr<TAudioStream> stream = CreateAudioStream(MusicPath + fileName, loop, 1))
+            MusicChannel = stream;
+    }
     MusicRestart = 1;
     MusicFileName = fileName;
     return 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/Globals.h"
+#include "audio/Sonvane.h"
 #include "audio/TChannelArray.h"
 #include "audio/TSoundBank.h"
 #include "core/ErrorReport.h"
@@ -67,6 +68,11 @@ String vqInstallationUrl() { return FileUrl(u"data/web/getting-started.html"); }
 String vqHomePageUrl() { return FileUrl(u"data/web/home.html"); }
 
 int PrepareProgram() {
+    // The music-streaming module starts first, on the platform's layers:
+    // its loaders and its 120 Hz timer. Nothing of the game streams, so its
+    // ticks only pass through the event drain.
+    SonvaneAudioStreamInit();
+    SonvaneOggInit();
     TDateTime::FillNameTables();
     Keys.fill(0);
     KeyStates.fill(0);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/OpenALDriver.h"
+#include "platform/QueuedVoice.h"
 #include "platform/WavChunks.h"
 
 namespace platform {
@@ -187,6 +188,8 @@ std::shared_ptr<Sound> AudioDriver::LoadSound(const std::vector<uint8_t>& bytes,
     if (sound) sound->looped = (flags & SOUND_LOOP) != 0;
     return sound;
 }
+
+std::unique_ptr<QueuedVoice> AudioDriver::OpenQueuedVoice(int) { return nullptr; }
 
 std::shared_ptr<Channel> AudioDriver::PlaySound(const std::shared_ptr<Sound>& sound,
                                                 std::shared_ptr<Channel> channel) {

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class QueuedVoice;
+
 enum SoundFlags : int { SOUND_LOOP = 1 };
 
 class Sound {
@@ -67,6 +69,10 @@ public:
                                        std::shared_ptr<Channel> channel = nullptr);
     // Resumes a cued or paused channel.
     virtual void ResumeChannel(Channel& channel) { channel.SetPaused(0); }
+    // A voice of its own with a queue of the given number of blocks, for
+    // sound its owner feeds a block at a time; null where the driver has
+    // none (the silent driver) or no more can be had.
+    virtual std::unique_ptr<QueuedVoice> OpenQueuedVoice(int blocks);
 };
 
 // Decoders shared by every driver. Both give null for bytes they cannot

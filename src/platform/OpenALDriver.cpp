@@ -7,6 +7,7 @@
 
 #include "platform/OpenALDevice.h"
 #include "platform/OpenALStream.h"
+#include "platform/OpenALVoice.h"
 #include "platform/StreamedSound.h"
 
 namespace platform {
@@ -244,6 +245,10 @@ std::shared_ptr<Sound> OpenALDriver::LoadSound(const std::vector<uint8_t>& bytes
     // Without a buffer now, the channel makes one when the sound is cued.
     sound->buffer = ALBuffer::Make(device_, *sound);
     return sound;
+}
+
+std::unique_ptr<QueuedVoice> OpenALDriver::OpenQueuedVoice(int blocks) {
+    return OpenALVoice::Create(device_, blocks);
 }
 
 std::shared_ptr<Channel> OpenALDriver::AllocChannel() { return std::make_shared<OpenALChannel>(device_); }

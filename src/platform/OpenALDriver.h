@@ -24,6 +24,7 @@ public:
     std::shared_ptr<Channel> AllocChannel() override;
     std::shared_ptr<Channel> CueSound(const std::shared_ptr<Sound>& sound,
                                       std::shared_ptr<Channel> channel) override;
+    std::unique_ptr<QueuedVoice> OpenQueuedVoice(int blocks) override;
 
 private:
     struct Key { explicit Key() = default; };

@@ -14,13 +14,7 @@ constexpr auto kFeedInterval = std::chrono::milliseconds(20);
 }  // namespace
 
 OpenALStream::OpenALStream(std::shared_ptr<OpenALDevice> device, ALuint source)
-    : device_(std::move(device)), source_(source) {
-    device_->Use();
-    alGetError();
-    alGenBuffers(kBuffers, buffers_);
-    // Without buffers the stream stays mute rather than failing.
-    if (alGetError() != AL_NO_ERROR)
-        for (ALuint& buffer : buffers_) buffer = 0;
+    : device_(std::move(device)), source_(source), queue_(device_, source_, kBuffers) {
     feeder_ = std::thread([this] { FeedLoop(); });
 }
 
@@ -31,22 +25,12 @@ OpenALStream::~OpenALStream() {
     }
     wake_.notify_all();
     feeder_.join();
-    device_->Use();
-    alSourceStop(source_);
-    UnqueueAll();
-    if (buffers_[0] != 0) alDeleteBuffers(kBuffers, buffers_);
-}
-
-void OpenALStream::UnqueueAll() {
-    // A stopped source counts every queued buffer as done with.
-    alSourcei(source_, AL_BUFFER, 0);
 }
 
 void OpenALStream::Cue(std::unique_ptr<PcmSource> pcm, bool loop) {
     std::lock_guard<std::mutex> lock(mutex_);
+    queue_.Clear();
     device_->Use();
-    alSourceStop(source_);
-    UnqueueAll();
     alSourceRewind(source_);
     alSourcei(source_, AL_LOOPING, AL_FALSE);   // the stream loops, not the source
     pcm_ = std::move(pcm);
@@ -54,18 +38,14 @@ void OpenALStream::Cue(std::unique_ptr<PcmSource> pcm, bool loop) {
     exhausted_ = false;
     readSinceRewind_ = false;
     state_ = State::Empty;
-    if (!pcm_ || buffers_[0] == 0 || pcm_->Channels() <= 0) return;
+    if (!pcm_ || !queue_.Usable() || pcm_->Channels() <= 0) return;
     block_.assign(kBlockFrames * static_cast<std::size_t>(pcm_->Channels()), 0);
     int queued = 0;
-    for (ALuint buffer : buffers_) {
-        if (!FillBuffer(buffer)) break;
-        alSourceQueueBuffers(source_, 1, &buffer);
-        ++queued;
-    }
+    while (queued < kBuffers && QueueBlock()) ++queued;
     if (queued > 0) state_ = State::Cued;
 }
 
-bool OpenALStream::FillBuffer(ALuint buffer) {
+bool OpenALStream::QueueBlock() {
     const std::size_t channels = static_cast<std::size_t>(pcm_->Channels());
     std::size_t got = 0;
     while (got < kBlockFrames && !exhausted_) {
@@ -84,8 +64,6 @@ bool OpenALStream::FillBuffer(ALuint buffer) {
         }
     }
     if (got == 0) return false;
-    ALenum format = channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    std::size_t samples = got * (channels == 2 ? 2 : 1);
     if (channels > 2) {
         // AL buffers are mono or stereo; wider sound is folded to mono.
         for (std::size_t f = 0; f < got; ++f) {
@@ -94,21 +72,19 @@ bool OpenALStream::FillBuffer(ALuint buffer) {
             block_[f] = static_cast<int16_t>(sum / static_cast<long>(channels));
         }
     }
-    alBufferData(buffer, format, block_.data(), static_cast<ALsizei>(samples * sizeof(int16_t)), pcm_->Rate());
-    return true;
+    const int queuedChannels = channels == 2 ? 2 : 1;
+    return queue_.Queue(block_.data(), got * static_cast<std::size_t>(queuedChannels) * sizeof(int16_t),
+                        queuedChannels, 16, pcm_->Rate());
 }
 
 void OpenALStream::Refill() {
-    device_->Use();
-    ALint processed = 0;
-    alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
-    for (; processed > 0; --processed) {
-        ALuint buffer = 0;
-        alSourceUnqueueBuffers(source_, 1, &buffer);
-        if (!exhausted_ && FillBuffer(buffer)) alSourceQueueBuffers(source_, 1, &buffer);
+    for (int processed = queue_.Processed(); processed > 0; --processed) {
+        queue_.Unqueue();
+        if (!exhausted_) QueueBlock();
     }
-    ALint queued = 0, playing = AL_STOPPED;
-    alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
+    const int queued = queue_.Queued();
+    device_->Use();
+    ALint playing = AL_STOPPED;
     alGetSourcei(source_, AL_SOURCE_STATE, &playing);
     if (playing == AL_PLAYING) return;
     if (queued > 0) {

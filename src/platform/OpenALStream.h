@@ -15,6 +15,7 @@
 
 #include <al.h>
 
+#include "platform/OpenALQueue.h"
 #include "platform/PcmSource.h"
 
 namespace platform {
@@ -52,13 +53,13 @@ private:
     // With the lock held: refills the buffers the source is done with and
     // restarts a source that ran dry; notes the end of a one-shot track.
     void Refill();
-    // Decodes one buffer's worth, looping as asked; false at the end.
-    bool FillBuffer(ALuint buffer);
-    void UnqueueAll();
+    // Decodes one buffer's worth, looping as asked, and queues it; false
+    // at the end.
+    bool QueueBlock();
 
     std::shared_ptr<OpenALDevice> device_;
     ALuint source_;
-    ALuint buffers_[kBuffers] = {};
+    OpenALQueue queue_;
     std::vector<int16_t> block_;
     std::unique_ptr<PcmSource> pcm_;
     bool loop_ = false;

@@ -23,6 +23,21 @@ uint32_t ReadLe(Stream& stream, std::size_t width) {
     return value;
 }
 
+// Reading and seeking in bytes held in memory, for the streams that do.
+std::size_t ReadHeld(const std::vector<uint8_t>& data, std::size_t& pos, void* buffer, std::size_t count) {
+    const std::size_t left = pos < data.size() ? data.size() - pos : 0;
+    const std::size_t n = count < left ? count : left;
+    if (n > 0) std::memcpy(buffer, data.data() + pos, n);
+    pos += n;
+    return n;
+}
+
+bool SeekHeld(const std::vector<uint8_t>& data, std::size_t& pos, long long to) {
+    if (to < 0 || to > static_cast<long long>(data.size())) return false;
+    pos = static_cast<std::size_t>(to);
+    return true;
+}
+
 void WriteLe(Stream& stream, uint32_t value, std::size_t width) {
     uint8_t bytes[4];
     for (std::size_t i = 0; i < width; ++i) bytes[i] = static_cast<uint8_t>(value >> (8 * i));
@@ -105,13 +120,7 @@ void Stream::WriteLine(const std::string& bytes) {
 
 // --- MemoryStream ---------------------------------------------------------
 
-std::size_t MemoryStream::Read(void* buffer, std::size_t count) {
-    std::size_t left = pos_ < data_.size() ? data_.size() - pos_ : 0;
-    std::size_t n = count < left ? count : left;
-    if (n > 0) std::memcpy(buffer, data_.data() + pos_, n);
-    pos_ += n;
-    return n;
-}
+std::size_t MemoryStream::Read(void* buffer, std::size_t count) { return ReadHeld(data_, pos_, buffer, count); }
 
 std::size_t MemoryStream::Write(const void* buffer, std::size_t count) {
     if (pos_ + count > data_.size()) data_.resize(pos_ + count);
@@ -120,9 +129,45 @@ std::size_t MemoryStream::Write(const void* buffer, std::size_t count) {
     return count;
 }
 
-bool MemoryStream::Seek(long long pos) {
-    if (pos < 0 || pos > Size()) return false;
-    pos_ = static_cast<std::size_t>(pos);
+bool MemoryStream::Seek(long long pos) { return SeekHeld(data_, pos_, pos); }
+
+// --- SharedBytesStream ---------------------------------------------------
+
+SharedBytesStream::SharedBytesStream(std::shared_ptr<const std::vector<uint8_t>> bytes)
+    : bytes_(bytes ? std::move(bytes) : std::make_shared<const std::vector<uint8_t>>()) {}
+
+std::size_t SharedBytesStream::Read(void* buffer, std::size_t count) { return ReadHeld(*bytes_, pos_, buffer, count); }
+
+bool SharedBytesStream::Seek(long long pos) { return SeekHeld(*bytes_, pos_, pos); }
+
+// --- DiskStream -----------------------------------------------------------
+
+std::unique_ptr<DiskStream> DiskStream::Open(const std::string& path) {
+    // Anything but a regular file (a pipe, a device) could block a read
+    // for ever or never end.
+    if (FileType(path) != FILETYPE_FILE) return nullptr;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return nullptr;
+    long long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) size = ::ftello(file);
+    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return std::make_unique<DiskStream>(Key{}, file, size);
+}
+
+DiskStream::~DiskStream() { std::fclose(file_); }
+
+std::size_t DiskStream::Read(void* buffer, std::size_t count) {
+    const std::size_t n = count > 0 ? std::fread(buffer, 1, count, file_) : 0;
+    pos_ += static_cast<long long>(n);
+    return n;
+}
+
+bool DiskStream::Seek(long long pos) {
+    if (pos < 0 || pos > size_ || ::fseeko(file_, static_cast<off_t>(pos), SEEK_SET) != 0) return false;
+    pos_ = pos;
     return true;
 }
 

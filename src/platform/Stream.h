@@ -59,6 +59,48 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Reads bytes that others share, without copying them; it writes nothing.
+class SharedBytesStream : public Stream {
+public:
+    explicit SharedBytesStream(std::shared_ptr<const std::vector<uint8_t>> bytes);
+    std::size_t Read(void* buffer, std::size_t count) override;
+    std::size_t Write(const void*, std::size_t) override { return 0; }
+    long long Pos() const override { return static_cast<long long>(pos_); }
+    long long Size() const override { return static_cast<long long>(bytes_->size()); }
+    bool Seek(long long pos) override;
+
+private:
+    std::shared_ptr<const std::vector<uint8_t>> bytes_;
+    std::size_t pos_ = 0;
+};
+
+// Reads a regular file from the disk as it is asked for, so that only what
+// is being read is in memory: for sound that plays while it is read.
+class DiskStream : public Stream {
+public:
+    // Null when the path is no regular file or cannot be opened.
+    static std::unique_ptr<DiskStream> Open(const std::string& path);
+    ~DiskStream() override;
+    DiskStream(const DiskStream&) = delete;
+    DiskStream& operator=(const DiskStream&) = delete;
+    std::size_t Read(void* buffer, std::size_t count) override;
+    std::size_t Write(const void*, std::size_t) override { return 0; }
+    long long Pos() const override { return pos_; }
+    long long Size() const override { return size_; }
+    bool Seek(long long pos) override;
+
+private:
+    struct Key { explicit Key() = default; };
+
+public:
+    DiskStream(Key, std::FILE* file, long long size) : file_(file), size_(size) {}
+
+private:
+    std::FILE* file_;
+    long long size_;
+    long long pos_ = 0;
+};
+
 // Reading: the whole file is read into memory at open. Writing: bytes go to
 // a temporary file beside the target, which Close() renames over it, so a
 // crash or a full disk never leaves half a file.

@@ -18,6 +18,17 @@ inline void PutTag(std::vector<uint8_t>& out, const char* tag) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
+// The sixteen bytes of a "fmt " chunk's fields, byte rate and block
+// alignment worked out from the rest.
+inline void PutFormatFields(std::vector<uint8_t>& out, int formatTag, int channels, int rate, int bits) {
+    PutLe(out, static_cast<uint32_t>(formatTag), 2);
+    PutLe(out, static_cast<uint32_t>(channels), 2);
+    PutLe(out, static_cast<uint32_t>(rate), 4);
+    PutLe(out, static_cast<uint32_t>(rate * channels * bits / 8), 4);
+    PutLe(out, static_cast<uint32_t>(channels * bits / 8), 2);
+    PutLe(out, static_cast<uint32_t>(bits), 2);
+}
+
 // A canonical WAV: RIFF header, a 16-byte "fmt " chunk and the data chunk,
 // every size telling the truth.
 inline std::vector<uint8_t> MakeWav(int formatTag, int channels, int rate, int bits,
@@ -28,12 +39,7 @@ inline std::vector<uint8_t> MakeWav(int formatTag, int channels, int rate, int b
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
     PutLe(out, 16, 4);
-    PutLe(out, static_cast<uint32_t>(formatTag), 2);
-    PutLe(out, static_cast<uint32_t>(channels), 2);
-    PutLe(out, static_cast<uint32_t>(rate), 4);
-    PutLe(out, static_cast<uint32_t>(rate * channels * bits / 8), 4);
-    PutLe(out, static_cast<uint32_t>(channels * bits / 8), 2);
-    PutLe(out, static_cast<uint32_t>(bits), 2);
+    PutFormatFields(out, formatTag, channels, rate, bits);
     PutTag(out, "data");
     PutLe(out, static_cast<uint32_t>(data.size()), 4);
     out.insert(out.end(), data.begin(), data.end());

@@ -45,10 +45,12 @@ inline std::string MakeTempFolder() {
 
 // OpenAL Soft reads its configuration once per process, before the first
 // device opens; the wave back end then writes everything mixed to a file.
-inline std::string ConfigureWaveOutput(const std::string& folder, const std::string& waveFile) {
+// `general` adds settings of its own, one a line.
+inline std::string ConfigureWaveOutput(const std::string& folder, const std::string& waveFile,
+                                       const std::string& general = "") {
     const std::string config = folder + "/alsoft.conf";
     const std::string text = "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\n"
-                             "frequency = 44100\n[wave]\nfile = " + waveFile + "\n";
+                             "frequency = 44100\n" + general + "[wave]\nfile = " + waveFile + "\n";
     EXPECT_TRUE(WriteFileAtomic(config, text));
     ::setenv("ALSOFT_CONF", config.c_str(), 1);
     return config;
