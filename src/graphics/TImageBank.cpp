@@ -50,21 +50,8 @@ int TImageBank::LoadAnim(const String& file, int cellW, int cellH, int first, in
     return 0;
 }
 
-namespace {
-
-// The upper-cased name in a buffer kept from lookup to lookup, whose room
-// grows to the longest name once.
-const String& UpperKey(std::u16string_view name) {
-    static thread_local String key;
-    key.assign(name);
-    ccUpperInPlace(key);
-    return key;
-}
-
-}  // namespace
-
 std::shared_ptr<TGameImage> TImageBank::Find(std::u16string_view name) const {
-    const String& key = UpperKey(name);
+    const String& key = ccUpperKey(name);
     auto it = find(key);
     if (it != end()) return it->second;
     if (ShowErrors != 0) {
@@ -74,7 +61,7 @@ std::shared_ptr<TGameImage> TImageBank::Find(std::u16string_view name) const {
 }
 
 std::shared_ptr<platform::Image> TImageBank::FindTImage(std::u16string_view name) const {
-    auto it = find(UpperKey(name));
+    auto it = find(ccUpperKey(name));
     if (it == end() || !it->second) return nullptr;
     return it->second->image;
 }

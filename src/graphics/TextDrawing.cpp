@@ -56,6 +56,28 @@ String CollapseBlanks(const String& line) {
     return collapsed;
 }
 
+// Calls draw with each line of the text, split at LF with a CR before it
+// dropped, as ccSplitStringIntoLines splits; the number of lines. The
+// lines pass through one buffer kept from call to call, since texts are
+// drawn every frame and a list of lines would be made anew each time.
+template <typename Draw>
+int ForEachLine(const String& text, Draw draw) {
+    static thread_local String line;
+    int count = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t lf = text.find(u'\n', pos);
+        std::size_t end = lf == String::npos ? text.size() : lf;
+        if (lf != String::npos && end > pos && text[end - 1] == u'\r') --end;
+        line.assign(text, pos, end - pos);
+        draw(line);
+        ++count;
+        if (lf == String::npos) break;
+        pos = lf + 1;
+    }
+    return count;
+}
+
 }  // namespace
 
 int ccShadowTextSet(float x, float y, float alpha) {
@@ -187,46 +209,19 @@ int vqDrawMultiLineText(const String& text, float x, float y,
     auto& gfx = ccRenderer();
     if (white != 0) gfx.SetColor(255, 255, 255);
     gfx.SetImageFont(font);
-    const std::vector<String> lines = ccSplitStringIntoLines(text);
-    const int count = static_cast<int>(lines.size());
+    const int count = ForEachLine(text, [](const String&) {});
     int lineY = bottomAnchored != 0 ? static_cast<int>(y - static_cast<float>((count - 1) * multiLineGap))
                                     : static_cast<int>(y);
-    for (const auto& line : lines) {
+    ForEachLine(text, [&](const String& line) {
         if (x == -1.0f) {
             ccDrawTextCentre(line, static_cast<float>(lineY), 1, round);
         } else {
             ccDrawTextAligned(line, x, static_cast<float>(lineY), 1, alignment, round);
         }
         lineY += multiLineGap;
-    }
+    });
     return 0;
 }
-
-namespace {
-
-// Calls draw with each line of the text, split at LF with a CR before it
-// dropped, as ccSplitStringIntoLines splits; the number of lines. The
-// lines pass through one buffer kept from call to call, since texts are
-// drawn every frame and a list of lines would be made anew each time.
-template <typename Draw>
-int ForEachLine(const String& text, Draw draw) {
-    static thread_local String line;
-    int count = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t lf = text.find(u'\n', pos);
-        std::size_t end = lf == String::npos ? text.size() : lf;
-        if (lf != String::npos && end > pos && text[end - 1] == u'\r') --end;
-        line.assign(text, pos, end - pos);
-        draw(line);
-        ++count;
-        if (lf == String::npos) break;
-        pos = lf + 1;
-    }
-    return count;
-}
-
-}  // namespace
 
 int vqDrawMultiLineTextBitmapFont(const String& text, float x, float y,
                                   const std::shared_ptr<TBitmapFont>& font, int unused,

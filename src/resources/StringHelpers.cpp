@@ -151,16 +151,39 @@ String ccMid(const String& text, int start, int count) {
     return text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count));
 }
 
+const String& ccComposeInto(String& buffer, std::initializer_list<std::u16string_view> parts) {
+    buffer.clear();
+    for (std::u16string_view part : parts) buffer += part;
+    return buffer;
+}
+
 String ccUpper(const String& text) {
     String out = text;
     ccUpperInPlace(out);
     return out;
 }
 
+char16_t ccUpperCode(char16_t c) {
+    if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char16_t>(c - 0x20);
+    return c;
+}
+
 void ccUpperInPlace(String& text) {
-    for (char16_t& c : text) {
-        if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c = static_cast<char16_t>(c - 0x20);
-    }
+    for (char16_t& c : text) c = ccUpperCode(c);
+}
+
+bool ccEqualsUpper(std::u16string_view text, std::u16string_view upper) {
+    if (text.size() != upper.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (ccUpperCode(text[i]) != upper[i]) return false;
+    return true;
+}
+
+const String& ccUpperKey(std::u16string_view text) {
+    static thread_local String key;
+    key.assign(text);
+    ccUpperInPlace(key);
+    return key;
 }
 
 String ccLower(const String& text) {

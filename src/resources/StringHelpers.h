@@ -3,7 +3,9 @@
 // function returns a new value and leaves its arguments alone unless its
 // comment says otherwise.
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/String.h"
@@ -33,11 +35,24 @@ String ccAddQuotes(const String& text);
 String vqTrimNewline(const String& text);
 String vqTrimLeadingZeros(const String& text);
 String ccMid(const String& text, int start, int count);
+// The parts one after another in the caller's buffer, which keeps its room
+// from call to call: for a text composed anew every frame. The parts must
+// not be views into the buffer itself.
+const String& ccComposeInto(String& buffer, std::initializer_list<std::u16string_view> parts);
 
 // --- Letter case (ASCII and Latin-1 letters) ---
 String ccUpper(const String& text);
 // The same in place, for a lookup that must not allocate.
 void ccUpperInPlace(String& text);
+// One code as ccUpper turns it.
+char16_t ccUpperCode(char16_t code);
+// Whether the text, upper-cased as ccUpper does it, equals `upper`; for
+// names looked up every tick, since it builds no string.
+bool ccEqualsUpper(std::u16string_view text, std::u16string_view upper);
+// The upper-cased text in one buffer kept from call to call, whose room
+// grows to the longest text once: a key for a lookup in a table of
+// upper-cased names, valid until the next call.
+const String& ccUpperKey(std::u16string_view text);
 String ccLower(const String& text);
 
 // --- Numbers and text ---

@@ -46,20 +46,49 @@ int TGameText::ReadFromText(const String& text) {
     return 0;
 }
 
-const std::vector<String>& TGameText::Find(const String& key) const {
+const std::vector<String>& TGameText::Find(std::u16string_view key) const {
     static const std::vector<String> none;
-    auto found = find(ccUpper(key));
+    auto found = find(ccUpperKey(key));
     return found == end() ? none : found->second;
 }
 
-String TGameText::FindString(const String& key) const {
-    String text;
-    const std::vector<String>& lines = Find(key);
+namespace {
+
+const String crlf = u"\r\n";
+
+// Whether the text is the lines joined with CR LF, compared in place.
+bool IsJoined(const String& text, const std::vector<String>& lines) {
+    std::u16string_view rest = text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) text += u"\r\n";
-        text += lines[i];
+        if (i > 0) {
+            if (rest.substr(0, crlf.size()) != crlf) return false;
+            rest.remove_prefix(crlf.size());
+        }
+        if (rest.substr(0, lines[i].size()) != lines[i]) return false;
+        rest.remove_prefix(lines[i].size());
+    }
+    return rest.empty();
+}
+
+}  // namespace
+
+const String& TGameText::FindString(std::u16string_view key) const {
+    static const String none;
+    const std::vector<String>& lines = Find(key);
+    if (lines.empty()) return none;
+    if (lines.size() == 1) return lines.front();
+    String& text = joined_[ccUpperKey(key)];
+    if (!IsJoined(text, lines)) {
+        text.clear();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) text += crlf;
+            text += lines[i];
+        }
     }
     return text;
 }
 
-String ccGameText(const String& key) { return GameText ? GameText->FindString(key) : String(); }
+const String& ccGameText(std::u16string_view key) {
+    static const String none;
+    return GameText ? GameText->FindString(key) : none;
+}

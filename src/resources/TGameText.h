@@ -5,6 +5,7 @@
 // next line that starts with "[".
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/String.h"
@@ -23,10 +24,19 @@ public:
     int ReadFromText(const String& text);
 
     // The value lines of the key; none when it is absent.
-    const std::vector<String>& Find(const String& key) const;
+    const std::vector<String>& Find(std::u16string_view key) const;
     // The value lines joined with CR LF; empty when the key is absent.
-    String FindString(const String& key) const;
+    // Screens ask for their wording every frame, so this builds nothing
+    // once a key has been asked for: a one-line entry is its stored line,
+    // and the joined text of a longer one is kept. The text stays valid
+    // while the table lives and its entry is left as it is.
+    const String& FindString(std::u16string_view key) const;
+
+private:
+    // Joined texts of the entries of several lines, by upper-cased key,
+    // made when first asked for and made again when the entry changed.
+    mutable std::map<String, String> joined_;
 };
 
 // GameText->FindString(key), or the empty text before the table exists.
-String ccGameText(const String& key);
+const String& ccGameText(std::u16string_view key);

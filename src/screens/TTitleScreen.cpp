@@ -22,6 +22,7 @@
 #include "resources/PlayerNames.h"
 #include "resources/QVPlayerManager.h"
 #include "resources/QVProfile.h"
+#include "resources/StringHelpers.h"
 #include "resources/TGameText.h"
 #include "screens/Globals.h"
 #include "screens/NameEntry.h"
@@ -272,13 +273,14 @@ int TTitleScreen::Draw() {
     }
     ccShadowTextSet(2.0f, 2.0f, 0.6f);
     gfx.SetImageFont(FontCalibri18);
-    ccDrawTextAligned(ccGameText(u"Version") + kVersionNumber, 790.0f, 576.0f, 1, 2, 1);
+    ccDrawTextAligned(ccComposeInto(versionText_, {ccGameText(u"Version"), kVersionNumber}), 790.0f, 576.0f, 1, 2,
+                      1);
     return 0;
 }
 
 int TTitleScreen::DrawWelcome() {
     if (!currentProfile) return 0;
-    const String welcome = ccGameText(u"Welcome Message") + currentProfile->Name + u"!";
-    vqDrawMultiLineText(welcome, -1.0f, 535.0f, FontCalibri20, 1, 1, 1, 0);
+    ccComposeInto(welcomeText_, {ccGameText(u"Welcome Message"), currentProfile->Name, u"!"});
+    vqDrawMultiLineText(welcomeText_, -1.0f, 535.0f, FontCalibri20, 1, 1, 1, 0);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/TScreen.h"
+#include "platform/String.h"
 
 class QVPlayerManager;
 class TAnimation;
@@ -45,4 +46,9 @@ public:
 private:
     void OpenContinueQuestion();
     void DropContinueQuestion();
+
+    // The welcome and version lines are composed every frame into these,
+    // which keep their room.
+    String welcomeText_;
+    String versionText_;
 };

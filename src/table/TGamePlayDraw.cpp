@@ -27,6 +27,13 @@ void DrawPicture(const TImageBank& bank, const char16_t* name, float x, float y)
     if (const auto picture = bank.Find(name)) picture->Draw(x, y);
 }
 
+// A label and its value in one buffer that keeps its room, since the
+// panels compose their lines every frame; valid until the next call.
+const String& Labelled(std::u16string_view labelKey, std::u16string_view value) {
+    static thread_local String text;
+    return ccComposeInto(text, {ccGameText(labelKey), value});
+}
+
 }  // namespace
 
 int TGamePlay::Draw() const {
@@ -66,11 +73,10 @@ int TGamePlay::DrawCurrentPlayerInfo() const {
     const TPlayer* seat = CurrentSeat();
     if (!seat) return 0;
     const int throwsLeft = seat->extraThrows + maxThrows - numThrows;
-    vqDrawBitmapText(ccGameText(u"Current Player Field") + seat->name, 530.0f, 43.0f, BitMapFont20, 0, 0, 0, 0);
-    vqDrawBitmapText(ccGameText(u"Score Field") + ccIntToString(seat->score), 531.0f, 64.0f, BitMapFont20, 0, 0, 0,
-                     0);
-    vqDrawBitmapText(ccGameText(u"Throws Left Field") + ccIntToString(throwsLeft), 653.0f, 64.0f, BitMapFont20, 0,
-                     0, 0, 0);
+    vqDrawBitmapText(Labelled(u"Current Player Field", seat->name), 530.0f, 43.0f, BitMapFont20, 0, 0, 0, 0);
+    vqDrawBitmapText(Labelled(u"Score Field", ccIntToString(seat->score)), 531.0f, 64.0f, BitMapFont20, 0, 0, 0, 0);
+    vqDrawBitmapText(Labelled(u"Throws Left Field", ccIntToString(throwsLeft)), 653.0f, 64.0f, BitMapFont20, 0, 0,
+                     0, 0);
     return 0;
 }
 
@@ -131,9 +137,10 @@ int TGamePlay::DrawSwitchedUser() const {
     DrawPicture(*imagesGameplay, u"nextplayerback", static_cast<float>(ScreenWidth2),
                 static_cast<float>(ScreenHeight2));
     const TPlayer* seat = CurrentSeat();
-    const String title = ccGameText(showSwitchUserMessage == 1 ? u"Next Player" : u"Starting Player");
-    vqDrawBitmapText(title + (seat ? seat->name : String()), static_cast<float>(ScreenWidth2),
-                     static_cast<float>(ScreenHeight2 - 24), BitMapFont45, 1, 0, 0, 0);
+    vqDrawBitmapText(Labelled(showSwitchUserMessage == 1 ? u"Next Player" : u"Starting Player",
+                              seat ? std::u16string_view(seat->name) : std::u16string_view()),
+                     static_cast<float>(ScreenWidth2), static_cast<float>(ScreenHeight2 - 24), BitMapFont45, 1, 0, 0,
+                     0);
     gfx.SetAlpha(1.0f);
     return 0;
 }

@@ -136,26 +136,28 @@ int TMenu::AddPair(const String& first, const String& second, int gap, const Str
     return 0;
 }
 
-std::shared_ptr<TButton> TMenu::FindButton(const String& name) const {
-    const String wanted = ccUpper(name);
+std::shared_ptr<TButton> TMenu::FindButton(std::u16string_view name) const {
     std::shared_ptr<TButton> found;
-    // Walked in place: dialogs look their buttons up every tick.
+    // Walked in place and compared without a copy: dialogs look their
+    // buttons up every tick. Button names are stored upper-cased.
     const_cast<TMenu&>(*this).ForEach([&](const Item& button) {
-        if (!found && button->name == wanted) found = button;
+        if (!found && ccEqualsUpper(name, button->name)) found = button;
     });
     return found;
 }
 
 // --- Queries and states ---
 
-int TMenu::Clicked(const String& name) {
-    if (ccUpper(name) != ClickedName) return 0;
+// Screens ask by name every tick, so the recorded (upper-cased) name is
+// compared in place rather than against an upper-cased copy.
+int TMenu::Clicked(std::u16string_view name) {
+    if (!ccEqualsUpper(name, ClickedName)) return 0;
     if (ClearClickedName != 0) ClickedName.clear();
     return 1;
 }
 
-int TMenu::MouseOver(const String& name) {
-    if (ccUpper(name) != MouseOverName) return 0;
+int TMenu::MouseOver(std::u16string_view name) {
+    if (!ccEqualsUpper(name, MouseOverName)) return 0;
     if (ClearMouseOverName != 0) MouseOverName.clear();
     return 1;
 }

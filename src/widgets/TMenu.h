@@ -7,6 +7,7 @@
 // which the owner asks for with MouseOver and Clicked. Draw takes the same
 // offset once per frame.
 #include <memory>
+#include <string_view>
 
 #include "graphics/TObjectList.h"
 #include "platform/String.h"
@@ -66,7 +67,7 @@ public:
     // Two buttons side by side, `gap` pixels apart; a prefix goes before both names.
     virtual int AddPair(const String& first, const String& second, int gap, const String& prefix);
     // The first button of that name in any letter case, or null.
-    virtual std::shared_ptr<TButton> FindButton(const String& name) const;
+    virtual std::shared_ptr<TButton> FindButton(std::u16string_view name) const;
 
     // Layout.
     virtual int StoreOriginalCoords();
@@ -95,8 +96,8 @@ public:
     virtual int ClearMouseOver();
 
     // Queries by name, in any letter case. Clicked answers 1 once per click.
-    virtual int Clicked(const String& name);
-    virtual int MouseOver(const String& name);
+    virtual int Clicked(std::u16string_view name);
+    virtual int MouseOver(std::u16string_view name);
 
     // Per tick and per frame.
     virtual int ManageNoSound(float offsetX, float offsetY);

@@ -103,6 +103,31 @@ TEST(StringHelpers, CaseChangesLettersOnly) {
     EXPECT_EQ(ccLower(u"Data/PAK \u00c9\u00d7"), u"data/pak \u00e9\u00d7");
 }
 
+// Names asked for every tick are compared with a stored upper-cased name
+// in place; the answer must be the one an upper-cased copy would give.
+TEST(StringHelpers, InPlaceUpperComparisonAgreesWithUpperCasedCopies) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* upper;
+        bool equal;
+    };
+    const Case cases[] = {
+        {u"highscore", u"HIGHSCORE", true},  {u"HighScore", u"HIGHSCORE", true},
+        {u"highscore", u"highscore", false}, {u"highscor", u"HIGHSCORE", false},
+        {u"highscores", u"HIGHSCORE", false}, {u"", u"", true},
+        {u"caf\u00e9", u"CAF\u00c9", true},  {u"\u00f7", u"\u00f7", true},
+        {u"\u00f7", u"\u00d7", false},       {u"\u00ff", u"\u00ff", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ccEqualsUpper(c.text, c.upper), c.equal) << platform::ToUtf8(c.text);
+        EXPECT_EQ(ccEqualsUpper(c.text, c.upper), ccUpper(c.text) == c.upper) << platform::ToUtf8(c.text);
+        EXPECT_EQ(ccUpperKey(c.text), ccUpper(c.text));
+    }
+    String buffer = u"an earlier, longer text that leaves its room";
+    EXPECT_EQ(ccComposeInto(buffer, {u"Score: ", String(u"12"), u"!"}), u"Score: 12!");
+    EXPECT_EQ(buffer, u"Score: 12!");
+}
+
 TEST(StringHelpers, LenientNumbers) {
     const std::pair<const char16_t*, int> cases[] = {
         {u"42", 42},     {u"  -7", -7},    {u"+3", 3},         {u"2=3", 2},   {u"12abc", 12},

@@ -117,6 +117,13 @@ TEST_F(GameTextTest, ReadsTheFileOfTheTextFolder) {
     restest::WriteFile(Path("Res Root/data/text/gametext.txt"), Bytes("[TEXT]\nOther\nText\n"));
     text->Read(u"gametext.txt");
     EXPECT_EQ(text->FindString(u"hello"), u"");
+    // The joined text of a longer entry is kept, and follows the table.
+    restest::WriteFile(Path("Res Root/data/text/gametext.txt"), Bytes("[TEXT]\nHello\nA\nB\n"));
+    text->Read(u"gametext.txt");
+    EXPECT_EQ(text->FindString(u"HELLO"), u"A\r\nB");
+    restest::WriteFile(Path("Res Root/data/text/gametext.txt"), Bytes("[TEXT]\nHello\nC\nD\nE\n"));
+    text->Read(u"gametext.txt");
+    EXPECT_EQ(text->FindString(u"hello"), u"C\r\nD\r\nE");
     EXPECT_EQ(ErrorOf([] { TGameText::Create(u"Missing.txt"); }),
               "Error loading file " + Path("Res Root/data/text/") + "Missing.txt");
 }
