@@ -61,6 +61,7 @@ int TTitleScreen::Load() {
         Game->MusicPlay(1, 0, 0);
     }
     Game->FadeMusic = 1;
+    versionText_ = ccGameText(u"Version") + kVersionNumber;
     vqCentredBackground(*this, u"titlescreen");
     HeaderLoad(u"logo", static_cast<float>(ScreenWidth) / 2.0f, 120.0f, 1);
 
@@ -273,8 +274,7 @@ int TTitleScreen::Draw() {
     }
     ccShadowTextSet(2.0f, 2.0f, 0.6f);
     gfx.SetImageFont(FontCalibri18);
-    ccDrawTextAligned(ccComposeInto(versionText_, {ccGameText(u"Version"), kVersionNumber}), 790.0f, 576.0f, 1, 2,
-                      1);
+    ccDrawTextAligned(versionText_, 790.0f, 576.0f, 1, 2, 1);
     return 0;
 }
 

@@ -47,8 +47,9 @@ private:
     void OpenContinueQuestion();
     void DropContinueQuestion();
 
-    // The welcome and version lines are composed every frame into these,
-    // which keep their room.
+    // The welcome line is composed every frame into a buffer that keeps its
+    // room (the player can change); the version line once, as the screen
+    // loads.
     String welcomeText_;
     String versionText_;
 };
