@@ -58,6 +58,8 @@ void Alert(const String& title, const String& text) {
     // programs are tried, and standard error is the last resort.
     if (DisplayAnswers()) {
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), nullptr) == 0) return;
+        // Why SDL could not show it, for whoever reads the output.
+        std::fprintf(stderr, "message box: %s\n", SDL_GetError());
         if (ShowWithDialogTool(t, m)) return;
     }
     std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());

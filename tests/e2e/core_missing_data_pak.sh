@@ -11,11 +11,14 @@ set -euo pipefail
 stage=$(cd "$1" && pwd)
 out=$2
 mkdir -p "$out"
-if [ -z "${DISPLAY:-}" ]; then
+# Each case has an X server of its own, also under the window tests' shared
+# one: the font path is the server's, and no earlier test's windows stand
+# beside the boxes.
+if [ -z "${ZM_FONTS:-}" ]; then
   xvfb-run -a -s "-screen 0 1024x768x24" env ZM_FONTS=usual bash "$0" "$@"
   exec xvfb-run -a -s "-screen 0 1024x768x24 -fp built-ins" env ZM_FONTS=built-ins bash "$0" "$@"
 fi
-fonts=${ZM_FONTS:-usual}
+fonts=$ZM_FONTS
 source "$(dirname "$0")/lib/failed_start.bash"
 
 failed_start_prepare "$stage" data/resources/data.pak

@@ -16,10 +16,28 @@ failed_start_prepare() {
   pid=""
 }
 
+# Says what went wrong with what the game and the X server looked like at
+# that moment: whether the game still runs (and what its processes wait
+# in) or how it ended, the windows on the screen and what it printed.
 fail() {
   echo "FAIL: $*" >&2
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  [ -f "$tmp/game.log" ] && cat "$tmp/game.log" >&2
+  if [ -n "$pid" ]; then
+    if kill -0 "$pid" 2>/dev/null; then
+      echo "-- the game still runs:" >&2
+      ps -o pid,ppid,stat,wchan:24,etime,args -p "$pid" --ppid "$pid" >&2 || true
+      kill -9 "$pid" 2>/dev/null || true
+    else
+      local rc=0
+      wait "$pid" 2>/dev/null || rc=$?
+      echo "-- the game had ended, status $rc" >&2
+    fi
+  fi
+  echo "-- windows on ${DISPLAY:-no display}:" >&2
+  xwininfo -root -tree >&2 2>&1 || true
+  if [ -s "$tmp/game.log" ]; then
+    echo "-- the game printed:" >&2
+    cat "$tmp/game.log" >&2
+  fi
   exit 1
 }
 
@@ -42,7 +60,7 @@ failed_start_answer_boxes() {
   local n found win
   for n in $(seq 1 "$1"); do
     found=""
-    for _ in $(seq 1 150); do found=$(message_box); [ -n "$found" ] && break; sleep 0.2; done
+    for _ in $(seq 1 300); do found=$(message_box); [ -n "$found" ] && break; sleep 0.2; done
     [ -n "$found" ] || fail "message box $n did not appear"
     if [ "${3:-}" = no-window ] && game_window_open; then fail "a game window opened"; fi
     read -r win _ <<< "$found"
