@@ -1,5 +1,7 @@
 #include "platform/DrawList.h"
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -11,6 +13,8 @@ bool SameState(const DrawState& a, const DrawState& b) {
            a.viewX == b.viewX && a.viewY == b.viewY && a.viewW == b.viewW && a.viewH == b.viewH;
 }
 
+}  // namespace
+
 bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
     if (a.kind != b.kind || a.lastPixel != b.lastPixel || a.frame != b.frame || a.imageId != b.imageId ||
         a.generation != b.generation || a.handleX != b.handleX || a.handleY != b.handleY)
@@ -20,7 +24,19 @@ bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
     return SameState(a.state, b.state);
 }
 
-}  // namespace
+ScreenPoint TransformPoint(const DrawState& s, float x, float y, float lx, float ly) {
+    float px = lx * s.scaleX;
+    float py = ly * s.scaleY;
+    if (s.rotation != 0.0f) {
+        const float radians = s.rotation * 3.14159265358979f / 180.0f;
+        const float c = std::cos(radians);
+        const float sn = std::sin(radians);
+        const float rx = px * c - py * sn;
+        py = px * sn + py * c;
+        px = rx;
+    }
+    return {x + s.originX + px, y + s.originY + py};
+}
 
 bool DrawList::SameAs(const DrawList& other) const {
     if (commands_.size() != other.commands_.size()) return false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Renderer.h"
+#include "platform/ScreenRect.h"
 
 namespace platform {
 
@@ -26,10 +27,20 @@ struct DrawCommand {
     // Picture: x, y. SubPicture: x, y, w, h, sx, sy, sw, sh.
     float v[8] = {};
     DrawState state;
+    // The part of the screen it can change, worked out as it is recorded.
+    ScreenRect bounds;
     // Keeps the picture alive until the frame has been replayed; null for a
     // command that was carried out at once.
     std::shared_ptr<Image> image;
 };
+
+// The same drawing: kind, place, picture and state. The bounds follow.
+bool SameCommand(const DrawCommand& a, const DrawCommand& b);
+
+// Where a shape whose own corner (lx, ly) is drawn at (x, y) lands on the
+// logical screen, after the state's scale, rotation and drawing origin.
+struct ScreenPoint { float x, y; };
+ScreenPoint TransformPoint(const DrawState& s, float x, float y, float lx, float ly);
 
 class DrawList {
 public:

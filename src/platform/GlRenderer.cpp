@@ -34,7 +34,9 @@ void GlRenderer::Attach(SDL_Window* window) {
     shown_.Clear();
     executed_ = 0;
     forceRedraw_ = true;
-    framesShown_ = framesSkipped_ = 0;
+    framesShown_ = framesSkipped_ = framesInPart_ = 0;
+    lastPixelsDrawn_ = 0;
+    clipping_ = false;
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -54,6 +56,7 @@ void GlRenderer::Attach(SDL_Window* window) {
 
 void GlRenderer::Detach() {
     if (!window_) return;
+    store_.End();
     window_ = nullptr;
     // The context goes first, so that pictures released with the lists
     // leave their textures to it.
@@ -78,15 +81,19 @@ bool GlRenderer::UpdateViewport() {
     glLineWidth(thickness);
     glPointSize(thickness);
     std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
+    store_.Start(w, h);
     return true;
 }
 
 void GlRenderer::ApplyScissor(const DrawState& state) {
-    // The logical viewport, within the screen, in drawable pixels.
-    const int lx0 = std::clamp(state.viewX, 0, kLogicalWidth);
-    const int ly0 = std::clamp(state.viewY, 0, kLogicalHeight);
-    const int lx1 = std::clamp(state.viewX + state.viewW, lx0, kLogicalWidth);
-    const int ly1 = std::clamp(state.viewY + state.viewH, ly0, kLogicalHeight);
+    // The logical viewport, within the screen (and within the damaged
+    // rectangle being drawn again), in drawable pixels.
+    ScreenRect view{state.viewX, state.viewY, state.viewX + state.viewW, state.viewY + state.viewH};
+    if (clipping_) view = Intersection(view, clip_);
+    const int lx0 = std::clamp(view.x0, 0, kLogicalWidth);
+    const int ly0 = std::clamp(view.y0, 0, kLogicalHeight);
+    const int lx1 = std::clamp(view.x1, lx0, kLogicalWidth);
+    const int ly1 = std::clamp(view.y1, ly0, kLogicalHeight);
     const int x0 = box_.x + lx0 * box_.w / kLogicalWidth;
     const int x1 = box_.x + lx1 * box_.w / kLogicalWidth;
     const int top = box_.y + ly0 * box_.h / kLogicalHeight;
@@ -139,20 +146,6 @@ void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSo
                GLubyte(std::lround(alpha * 255.0f)));
 }
 
-GlRenderer::Point GlRenderer::Transform(const DrawState& s, float x, float y, float lx, float ly) {
-    float px = lx * s.scaleX;
-    float py = ly * s.scaleY;
-    if (s.rotation != 0.0f) {
-        const float radians = s.rotation * 3.14159265358979f / 180.0f;
-        const float c = std::cos(radians);
-        const float sn = std::sin(radians);
-        const float rx = px * c - py * sn;
-        py = px * sn + py * c;
-        px = rx;
-    }
-    return {x + s.originX + px, y + s.originY + py};
-}
-
 void GlRenderer::TexturedQuad(const DrawState& s, float x, float y, float left, float top, float right,
                               float bottom, float u0, float v0, float u1, float v1) {
     const Point p0 = Transform(s, x, y, left, top);
@@ -189,19 +182,23 @@ DrawCommand* GlRenderer::RecordPicture(DrawCommand::Kind kind, Image& image, int
 }
 
 void GlRenderer::Cls() {
-    if (window_) Record(DrawCommand::Clear);
+    if (!window_) return;
+    DrawCommand& c = Record(DrawCommand::Clear);
+    c.bounds = CommandBounds(c, 0, 0);
 }
 
 void GlRenderer::DrawRect(float x, float y, float w, float h) {
     if (!window_) return;
     DrawCommand& c = Record(DrawCommand::Rect);
     c.v[0] = x; c.v[1] = y; c.v[2] = w; c.v[3] = h;
+    c.bounds = CommandBounds(c, 0, 0);
 }
 
 void GlRenderer::DrawOval(float x, float y, float w, float h) {
     if (!window_) return;
     DrawCommand& c = Record(DrawCommand::Oval);
     c.v[0] = x; c.v[1] = y; c.v[2] = w; c.v[3] = h;
+    c.bounds = CommandBounds(c, 0, 0);
 }
 
 void GlRenderer::DrawLine(float x1, float y1, float x2, float y2, bool lastPixel) {
@@ -209,18 +206,21 @@ void GlRenderer::DrawLine(float x1, float y1, float x2, float y2, bool lastPixel
     DrawCommand& c = Record(DrawCommand::Line);
     c.v[0] = x1; c.v[1] = y1; c.v[2] = x2; c.v[3] = y2;
     c.lastPixel = lastPixel;
+    c.bounds = CommandBounds(c, 0, 0);
 }
 
 void GlRenderer::Plot(float x, float y) {
     if (!window_) return;
     DrawCommand& c = Record(DrawCommand::Point);
     c.v[0] = x; c.v[1] = y;
+    c.bounds = CommandBounds(c, 0, 0);
 }
 
 void GlRenderer::DrawImage(Image& image, float x, float y, int frame) {
     DrawCommand* c = RecordPicture(DrawCommand::Picture, image, frame);
     if (!c) return;
     c->v[0] = x; c->v[1] = y;
+    c->bounds = CommandBounds(*c, static_cast<float>(image.Width()), static_cast<float>(image.Height()));
     if (!c->image) DrawAtOnce(image);
 }
 
@@ -231,6 +231,7 @@ void GlRenderer::DrawSubImageRect(Image& image, float x, float y, float w, float
     if (!c) return;
     const float v[8] = {x, y, w, h, sx, sy, sw, sh};
     std::copy(std::begin(v), std::end(v), c->v);
+    c->bounds = CommandBounds(*c, static_cast<float>(image.Width()), static_cast<float>(image.Height()));
     if (!c->image) DrawAtOnce(image);
 }
 
@@ -268,13 +269,32 @@ void GlRenderer::Execute() {
     }
 }
 
+void GlRenderer::ExecuteWithin(const FrameDamage& damage) {
+    // Outside the rectangles both frames are made of the same commands in
+    // the same order, so the pixels kept there are this frame's already;
+    // within them, the whole frame is drawn again in order.
+    clipping_ = true;
+    lastPixelsDrawn_ = 0;
+    for (int i = 0; i < damage.count; ++i) {
+        clip_ = damage.rects[i];
+        lastPixelsDrawn_ += clip_.Area();
+        for (std::size_t k = 0; k < frame_.Size(); ++k) {
+            const DrawCommand& c = frame_[k];
+            if (c.bounds.Overlaps(clip_)) ExecuteOne(c, c.image.get());
+        }
+    }
+    clipping_ = false;
+    std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
+    executed_ = frame_.Size();
+}
+
 void GlRenderer::ExecuteOne(const DrawCommand& c, Image* image) {
     const DrawState& s = c.state;
     const float* v = c.v;
     switch (c.kind) {
     case DrawCommand::Clear: {
         const float r = ClampByte(s.clsR) / 255.0f, g = ClampByte(s.clsG) / 255.0f, b = ClampByte(s.clsB) / 255.0f;
-        if (box_.w != drawableW_ || box_.h != drawableH_) {
+        if (!clipping_ && (box_.w != drawableW_ || box_.h != drawableH_)) {
             // The bars stay black whatever the clear colour.
             glScissor(0, 0, drawableW_, drawableH_);
             glClearColor(0, 0, 0, 1);
@@ -362,26 +382,72 @@ void GlRenderer::ExecuteOne(const DrawCommand& c, Image* image) {
 void GlRenderer::Flip(bool sync) {
     if (!window_) return;
     const bool resized = UpdateViewport();
-    if (!forceRedraw_ && !resized && executed_ == 0 && frame_.SameAs(shown_)) {
+    // Only a frame recorded whole can be compared with the one on screen.
+    bool same = false;
+    bool inPart = false;
+    if (!forceRedraw_ && !resized && executed_ == 0) {
+        if (store_.Active()) {
+            FindDamage(shown_, frame_, damage_);
+            same = !damage_.whole && damage_.count == 0;
+            inPart = !damage_.whole && !same;
+        } else {
+            same = frame_.SameAs(shown_);
+        }
+    }
+    if (same) {
         // The screen already shows this frame.
         frame_.Clear();
         ++framesSkipped_;
         return;
     }
-    Execute();
-    const int interval = sync ? 1 : 0;
-    if (interval != swapInterval_) {
-        SDL_GL_SetSwapInterval(interval);   // refused by some drivers; then it just does not wait
-        swapInterval_ = interval;
+    if (inPart) {
+        ExecuteWithin(damage_);
+        ++framesInPart_;
+    } else {
+        Execute();
+        lastPixelsDrawn_ = long(kLogicalWidth) * kLogicalHeight;
     }
-    SDL_GL_SwapWindow(window_);
+    // A drawable of a new size takes its new buffers at a swap, so that
+    // frame is swapped even where frames are shown by copy; what the back
+    // buffer holds then is undefined, and the next frame is drawn whole.
+    if (store_.ShowsByCopy() && !resized) {
+        ShowByCopy(inPart);
+    } else {
+        store_.CopyToWindow();
+        std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
+        const int interval = sync ? 1 : 0;
+        if (interval != swapInterval_) {
+            SDL_GL_SetSwapInterval(interval);   // refused by some drivers; then it just does not wait
+            swapInterval_ = interval;
+        }
+        SDL_GL_SwapWindow(window_);
+    }
     ++framesShown_;
     shown_.Swap(frame_);
     frame_.Clear();
     executed_ = 0;
     // A drawable that changed size shows the next frame scaled wrongly
     // until it is drawn again.
-    forceRedraw_ = UpdateViewport();
+    forceRedraw_ = UpdateViewport() || (resized && store_.ShowsByCopy());
+}
+
+void GlRenderer::ShowByCopy(bool inPart) {
+    DrawableRect parts[FrameDamage::kMaxRects];
+    int count = 0;
+    if (!inPart) {
+        parts[count++] = {0, 0, drawableW_, drawableH_};
+    } else {
+        // Logical rectangles to the drawable pixels they cover, rounded out.
+        for (int i = 0; i < damage_.count; ++i) {
+            const ScreenRect& r = damage_.rects[i];
+            const int x0 = box_.x + r.x0 * box_.w / kLogicalWidth;
+            const int x1 = box_.x + (r.x1 * box_.w + kLogicalWidth - 1) / kLogicalWidth;
+            const int top = box_.y + r.y0 * box_.h / kLogicalHeight;
+            const int bottom = box_.y + (r.y1 * box_.h + kLogicalHeight - 1) / kLogicalHeight;
+            parts[count++] = {x0, drawableH_ - bottom, x1 - x0, bottom - top};
+        }
+    }
+    store_.ShowParts(parts, count);
 }
 
 Pixmap GlRenderer::GrabScreen(int x, int y, int w, int h) {
@@ -405,7 +471,7 @@ Pixmap GlRenderer::GrabScreen(int x, int y, int w, int h) {
     const int readW = dx1 - dx0;
     const int readH = bottom - top;
     std::vector<uint32_t> buffer(static_cast<std::size_t>(readW) * readH);
-    glReadBuffer(GL_BACK);
+    if (!store_.Active()) glReadBuffer(GL_BACK);
     glReadPixels(dx0, drawableH_ - bottom, readW, readH, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, buffer.data());
     for (int ly = ly0; ly < ly1; ++ly) {
         // OpenGL's rows run bottom-up.

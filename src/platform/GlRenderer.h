@@ -8,9 +8,14 @@
 // Drawing calls are kept as a list and carried out at the flip (or when the
 // screen is read back). A frame whose list matches the frame on screen is
 // not drawn or shown again: an idle screen costs a software renderer
-// nothing. Opaque drawing goes without blending, and pictures drawn one
-// texel to a pixel sample the nearest texel, which gives the same pixels.
+// nothing. Where the driver lets the frame on screen be kept offscreen, a
+// frame that differs in a few places is drawn again only there, so that a
+// sparkle or a pulsing title costs what it covers. Opaque drawing goes
+// without blending, and pictures drawn one texel to a pixel sample the
+// nearest texel, which gives the same pixels.
 #include "platform/DrawList.h"
+#include "platform/FrameDamage.h"
+#include "platform/GlFrameStore.h"
 #include "platform/Letterbox.h"
 #include "platform/Renderer.h"
 
@@ -44,9 +49,13 @@ public:
     void Flip(bool sync) override;
     void ForceRedraw() override { forceRedraw_ = true; }
     Pixmap GrabScreen(int x, int y, int w, int h) override;
-    // Frames shown and frames left out as unchanged since the display opened.
+    // Frames shown and frames left out as unchanged since the display opened;
+    // of those shown, the ones drawn again only where they changed, and the
+    // logical pixels the last shown frame drew again (all of them when whole).
     int FramesShown() const { return framesShown_; }
     int FramesSkipped() const { return framesSkipped_; }
+    int FramesDrawnInPart() const { return framesInPart_; }
+    long LastFramePixelsDrawn() const { return lastPixelsDrawn_; }
 
 private:
     struct Point { float x, y; };
@@ -54,6 +63,11 @@ private:
     DrawCommand* RecordPicture(DrawCommand::Kind kind, Image& image, int frame);
     // Carries out the commands not yet carried out.
     void Execute();
+    // Carries out the whole frame again within each damaged rectangle only.
+    void ExecuteWithin(const FrameDamage& damage);
+    // Puts the frame on the window by copies from the back buffer: the
+    // damaged parts, or all of it.
+    void ShowByCopy(bool inPart);
     void ExecuteOne(const DrawCommand& c, Image* image);
     void DrawAtOnce(Image& image);
     bool UpdateViewport();
@@ -62,7 +76,10 @@ private:
     bool Exact(const DrawCommand& c) const;
     // Corner (lx, ly) of a shape whose own origin is drawn at (x, y), after
     // the state's scale and rotation and the drawing origin.
-    static Point Transform(const DrawState& s, float x, float y, float lx, float ly);
+    static Point Transform(const DrawState& s, float x, float y, float lx, float ly) {
+        const ScreenPoint p = TransformPoint(s, x, y, lx, ly);
+        return {p.x, p.y};
+    }
     static void TexturedQuad(const DrawState& s, float x, float y, float left, float top, float right,
                              float bottom, float u0, float v0, float u1, float v1);
 
@@ -84,6 +101,14 @@ private:
     bool forceRedraw_ = true;
     int framesShown_ = 0;
     int framesSkipped_ = 0;
+    int framesInPart_ = 0;
+    long lastPixelsDrawn_ = 0;
+    // The frame on screen kept offscreen, what the next frame changes, and
+    // the rectangle drawing is held to while only that is drawn again.
+    GlFrameStore store_;
+    FrameDamage damage_;
+    bool clipping_ = false;
+    ScreenRect clip_;
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 
+#include "platform/GlFrameStore.h"
 #include "platform/GlRenderer.h"
 #include "platform/SdlDisplay.h"
 
@@ -43,6 +44,25 @@ uint32_t Rgb(int r, int g, int b) { return 0xFF000000u | (uint32_t(r) << 16) | (
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+// What the X server shows in the window, as a screenshot would take it.
+Pixmap WindowPixels(SDL_Window* window) {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    const std::string file = std::string(ZM_TEST_OUTPUT) + "/platform_window_shown.png";
+    std::filesystem::create_directories(ZM_TEST_OUTPUT);
+    const std::string command = "import -window root -crop 800x600+" + std::to_string(x) + "+" + std::to_string(y) +
+                                " +repage '" + file + "'";
+    if (std::system(command.c_str()) != 0) return Pixmap();
+    return platform::LoadPixmapFile(file);
+}
+
+int Differing(const Pixmap& a, const Pixmap& b) {
+    int n = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) n += a.ReadPixel(x, y) != b.ReadPixel(x, y);
+    return n;
 }
 
 int Brightness(uint32_t p) { return int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF); }
@@ -280,6 +300,87 @@ TEST_F(DisplayWindow, FrameThatMatchesTheOneOnScreenIsNotDrawnAgain) {
     r->GrabScreen(0, 0, 1, 1);
     r->Flip(false);
     EXPECT_EQ(gl->FramesShown() - shown, 1);
+}
+
+TEST_F(DisplayWindow, AFrameDrawnAgainInPartHasThePixelsOfTheWholeFrame) {
+    auto* gl = static_cast<platform::GlRenderer*>(r);
+    Pixmap ramp(64, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) ramp.WritePixel(x, y, (uint32_t(x * 4) << 24) | 0x80FFC0);
+    auto glow = Image::FromPixmap(ramp);
+    auto sprite = Image::FromPixmap(TwoColours(40, 20));
+    sprite->MidHandle();
+    auto font = Carlito(20);
+    struct Scene {
+        float spriteX = 200, turn = 0, glowAlpha = 0.5f;
+        bool panel = true, sparkle = false;
+        const char16_t* text = u"Five of a kind";
+    };
+    auto draw = [&](const Scene& s) {
+        r->Cls();
+        SolidRect(40, 90, 50, 0, 0, 800, 600);                  // the felt
+        if (s.panel) SolidRect(120, 60, 30, 150, 150, 300, 200);
+        r->SetAlpha(s.glowAlpha);
+        r->DrawImage(*glow, 180, 160);
+        Neutral();
+        r->SetRotation(s.turn);
+        r->DrawImage(*sprite, s.spriteX, 220);
+        Neutral();
+        if (s.sparkle) {
+            r->SetBlend(platform::LIGHTBLEND);
+            r->SetColor(255, 200, 80);
+            r->DrawOval(205, 205, 30, 30);
+            Neutral();
+        }
+        r->SetImageFont(font);
+        r->DrawText(s.text, 500, 400);
+        r->SetColor(250, 250, 250);
+        r->DrawLine(100, 500, 700, 520);
+        Neutral();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+    };
+    const Case cases[] = {
+        {"the sprite moves across the glow", [](Scene& s) { s.spriteX = 230; }},
+        {"the sprite turns", [](Scene& s) { s.turn = 30; }},
+        {"a light sparkle comes over both", [](Scene& s) { s.sparkle = true; }},
+        {"the glow pulses", [](Scene& s) { s.glowAlpha = 0.8f; }},
+        {"the panel beneath them goes", [](Scene& s) { s.panel = false; }},
+        {"the text changes", [](Scene& s) { s.text = u"Full house"; }},
+    };
+    // The frame is kept in the back buffer where the driver can copy parts
+    // of it to the window, offscreen otherwise: both ways are tried.
+    for (const bool backBuffer : {true, false}) {
+        platform::GlFrameStore::AllowBackBuffer(backBuffer);
+        display.Close();
+        ASSERT_TRUE(display.Open(800, 600, 0, 60));
+        platform::GlFrameStore::AllowBackBuffer(true);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (backBuffer ? ", kept in the back buffer" : ", kept offscreen"));
+            Scene scene;
+            draw(scene);
+            r->Flip(false);
+            c.change(scene);
+            const int inPart = gl->FramesDrawnInPart();
+            draw(scene);
+            r->Flip(false);
+            if (gl->FramesDrawnInPart() == inPart) GTEST_SKIP() << "this driver keeps no frame: every frame is drawn whole";
+            EXPECT_LT(gl->LastFramePixelsDrawn(), 800L * 600 / 2);
+            const Pixmap inParts = r->GrabScreen(0, 0, 800, 600);
+            // Only the changed parts were copied to the window: it must show
+            // the whole frame all the same.
+            const Pixmap shown = WindowPixels(display.Window());
+            r->ForceRedraw();
+            draw(scene);
+            r->Flip(false);
+            const Pixmap whole = r->GrabScreen(0, 0, 800, 600);
+            EXPECT_EQ(Differing(inParts, whole), 0);
+            ASSERT_EQ(shown.Width(), 800) << "no screenshot of the window";
+            EXPECT_EQ(Differing(shown, whole), 0) << "the window shows another frame";
+        }
+    }
 }
 
 TEST_F(DisplayWindow, DrawingKeepsTheStateAndHandleItWasGiven) {

@@ -1,0 +1,188 @@
+#include "platform/GlFrameStore.h"
+
+#include <SDL.h>
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <cstring>
+#include <initializer_list>
+
+namespace platform {
+
+namespace {
+
+struct FramebufferCalls {
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
+    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
+    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+    bool complete = false;
+};
+
+template <typename F>
+void Load(F& f, const char* name) {
+    f = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+}
+
+// The calls of the current context. A driver without framebuffer objects
+// leaves them null.
+const FramebufferCalls& Calls() {
+    static FramebufferCalls calls;
+    if (calls.complete) return calls;
+    if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
+        const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        if (!version || version[0] < '3' || version[0] > '9') return calls;
+    }
+    Load(calls.genFramebuffers, "glGenFramebuffers");
+    Load(calls.deleteFramebuffers, "glDeleteFramebuffers");
+    Load(calls.bindFramebuffer, "glBindFramebuffer");
+    Load(calls.framebufferRenderbuffer, "glFramebufferRenderbuffer");
+    Load(calls.checkFramebufferStatus, "glCheckFramebufferStatus");
+    Load(calls.genRenderbuffers, "glGenRenderbuffers");
+    Load(calls.deleteRenderbuffers, "glDeleteRenderbuffers");
+    Load(calls.bindRenderbuffer, "glBindRenderbuffer");
+    Load(calls.renderbufferStorage, "glRenderbufferStorage");
+    Load(calls.blitFramebuffer, "glBlitFramebuffer");
+    calls.complete = calls.genFramebuffers && calls.deleteFramebuffers && calls.bindFramebuffer &&
+                     calls.framebufferRenderbuffer && calls.checkFramebufferStatus && calls.genRenderbuffers &&
+                     calls.deleteRenderbuffers && calls.bindRenderbuffer && calls.renderbufferStorage &&
+                     calls.blitFramebuffer;
+    return calls;
+}
+
+// Copies of part of the back buffer to the window, through GLX. Display and
+// drawable travel as the pointer and the X id they are.
+struct CopyCalls {
+    using GetDisplay = void* (*)();
+    using GetDrawable = unsigned long (*)();
+    using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+    GetDisplay currentDisplay = nullptr;
+    GetDrawable currentDrawable = nullptr;
+    CopySubBuffer copySubBuffer = nullptr;
+};
+
+bool SoftwareRenderer() {
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer) return false;
+    for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (std::strstr(renderer, name)) return true;
+    return false;
+}
+
+// Null unless the current context is a GLX one of a software renderer
+// that copies parts of its back buffer.
+const CopyCalls* CopiesOfParts() {
+    static CopyCalls calls;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0 || !SoftwareRenderer()) return nullptr;
+    Load(calls.currentDisplay, "glXGetCurrentDisplay");
+    Load(calls.currentDrawable, "glXGetCurrentDrawable");
+    Load(calls.copySubBuffer, "glXCopySubBufferMESA");
+    if (!calls.currentDisplay || !calls.currentDrawable || !calls.copySubBuffer) return nullptr;
+    // An EGL context has no GLX drawable, and the extension must be one
+    // this display can use.
+    if (!calls.currentDisplay() || calls.currentDrawable() == 0) return nullptr;
+    using QueryExtensions = const char* (*)(void*, int);
+    QueryExtensions query = nullptr;
+    Load(query, "glXQueryExtensionsString");
+    const char* extensions = query ? query(calls.currentDisplay(), 0) : nullptr;
+    if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer")) return nullptr;
+    return &calls;
+}
+
+// The copies of the context in back-buffer mode (one display at a time).
+const CopyCalls* copying = nullptr;
+bool backBufferAllowed = true;
+
+}  // namespace
+
+bool GlFrameStore::Start(int width, int height) {
+    if (Active() && width == width_ && height == height_) return true;
+    End();
+    if (width <= 0 || height <= 0) return false;
+    copying = backBufferAllowed ? CopiesOfParts() : nullptr;
+    if (copying) {
+        mode_ = Mode::BackBuffer;
+        width_ = width;
+        height_ = height;
+        return true;
+    }
+    return StartOffscreen(width, height);
+}
+
+void GlFrameStore::AllowBackBuffer(bool allowed) { backBufferAllowed = allowed; }
+
+bool GlFrameStore::StartOffscreen(int width, int height) {
+    const FramebufferCalls& gl = Calls();
+    if (!gl.complete) return false;
+    GLuint fbo = 0, colour = 0;
+    gl.genRenderbuffers(1, &colour);
+    gl.bindRenderbuffer(GL_RENDERBUFFER, colour);
+    gl.renderbufferStorage(GL_RENDERBUFFER, GL_RGB8, width, height);
+    gl.genFramebuffers(1, &fbo);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, fbo);
+    gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.deleteFramebuffers(1, &fbo);
+        gl.deleteRenderbuffers(1, &colour);
+        return false;
+    }
+    mode_ = Mode::Offscreen;
+    fbo_ = fbo;
+    colour_ = colour;
+    width_ = width;
+    height_ = height;
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    return true;
+}
+
+void GlFrameStore::End() {
+    const Mode mode = mode_;
+    mode_ = Mode::None;
+    if (mode == Mode::BackBuffer) copying = nullptr;
+    width_ = height_ = 0;
+    if (mode != Mode::Offscreen) return;
+    const FramebufferCalls& gl = Calls();
+    gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLuint fbo = fbo_, colour = colour_;
+    gl.deleteFramebuffers(1, &fbo);
+    gl.deleteRenderbuffers(1, &colour);
+    fbo_ = colour_ = 0;
+    glDrawBuffer(GL_BACK);
+    glReadBuffer(GL_BACK);
+}
+
+void GlFrameStore::ShowParts(const DrawableRect* rects, int count) {
+    const CopyCalls* gl = mode_ == Mode::BackBuffer ? copying : nullptr;
+    if (!gl) return;
+    void* display = gl->currentDisplay();
+    const unsigned long drawable = gl->currentDrawable();
+    for (int i = 0; i < count; ++i)
+        if (rects[i].w > 0 && rects[i].h > 0)
+            gl->copySubBuffer(display, drawable, rects[i].x, rects[i].y, rects[i].w, rects[i].h);
+}
+
+void GlFrameStore::CopyToWindow() {
+    if (mode_ != Mode::Offscreen) return;
+    const FramebufferCalls& gl = Calls();
+    // The copy is a plain one of the whole buffer: no scissor may cut it.
+    glDisable(GL_SCISSOR_TEST);
+    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDrawBuffer(GL_BACK);
+    gl.blitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+}  // namespace platform
