@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/SdlDisplay.h"
 #include "platform/SdlEventPump.h"
 
@@ -13,6 +15,11 @@ Services& Get() {
 }
 
 bool InstallRealServices() {
+    // Mesa's software renderer starts a drawing thread for every processor
+    // and wakes them all for each frame; for an 800 x 600 picture that
+    // waking costs more than the drawing. Four draw a whole frame well
+    // within the refresh interval. A value the player has set stays.
+    setenv("LP_NUM_THREADS", "4", 0);
     // The event subsystem also turns SIGTERM and SIGINT into a quit event,
     // so a termination request reaches the game as a close request.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;

@@ -9,15 +9,21 @@
 // The time is the whole process's (Mesa rasterises on threads of its own).
 // "Drawn" frames differ from the frame on screen, so every one is carried
 // out; "Unchanged" frames match it, as an idle screen's do, and cost only
-// what the loop spends before the renderer leaves them out. A scene is one
-// line of the table at the end; the table is drawn as its screen draws it.
+// what the loop spends before the renderer leaves them out. "Moving" frames
+// follow the game's own clock, as the loop does (a frame's logic ticks, then
+// the frame): the title's sparkles and glow change a small part of each
+// frame, which is all the renderer draws again; the pixels drawn a frame
+// are reported beside the time. A scene is one line of the table at the
+// end; the table is drawn as its screen draws it.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "StartedGame.h"
+#include "platform/GlRenderer.h"
 
 namespace {
 
@@ -35,7 +41,9 @@ struct Scene {
     int paused;
 };
 
-void Frames(benchmark::State& state, const Scene& scene, bool drawn) {
+enum class Frame { Drawn, Unchanged, Moving };
+
+void Frames(benchmark::State& state, const Scene& scene, Frame kind) {
     if (!startedgame::StartGame(std::make_shared<BenchGame>())) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
@@ -46,10 +54,18 @@ void Frames(benchmark::State& state, const Scene& scene, bool drawn) {
     Game->Paused = scene.paused;
     platform::Renderer& gfx = ccRenderer();
     Game->ScreenDraw();   // textures made before the timing starts
+    auto* gl = dynamic_cast<platform::GlRenderer*>(&gfx);
+    double pixels = 0;
     for (auto _ : state) {
-        if (drawn) gfx.ForceRedraw();
+        if (kind == Frame::Drawn) gfx.ForceRedraw();
+        // 200 logic ticks a second make three or four a frame at 60 Hz.
+        if (kind == Frame::Moving)
+            for (int tick = 0; tick < 3; ++tick) Game->LogicWrapper();
+        const int shown = gl ? gl->FramesShown() : 0;
         Game->ScreenDraw();
+        if (gl && gl->FramesShown() != shown) pixels += static_cast<double>(gl->LastFramePixelsDrawn());
     }
+    state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
     Game->Paused = 0;
     Game->CurrentTScreen = title;
 }
@@ -64,12 +80,18 @@ const Scene scenes[] = {
 };
 
 const bool registered = [] {
+    const std::pair<Frame, const char*> kinds[] = {
+        {Frame::Drawn, "/Drawn"}, {Frame::Unchanged, "/Unchanged"}, {Frame::Moving, "/Moving"}};
     for (const Scene& scene : scenes)
-        for (const bool drawn : {true, false})
-            benchmark::RegisterBenchmark((std::string(scene.name) + (drawn ? "/Drawn" : "/Unchanged")).c_str(),
-                                         [&scene, drawn](benchmark::State& state) { Frames(state, scene, drawn); })
+        for (const auto& [kind, suffix] : kinds) {
+            // Only the title moves by itself; the others would be still.
+            if (kind == Frame::Moving && scene.make) continue;
+            if (kind == Frame::Moving && scene.paused) continue;
+            benchmark::RegisterBenchmark((std::string(scene.name) + suffix).c_str(),
+                                         [&scene, kind = kind](benchmark::State& state) { Frames(state, scene, kind); })
                 ->MeasureProcessCPUTime()
                 ->Unit(benchmark::kMicrosecond);
+        }
     return true;
 }();
 
