@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 bool SameState(const DrawState& a, const DrawState& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.alpha == b.alpha && a.blend == b.blend &&
+    return a.r == b.r && a.g == b.g && a.b == b.b && AlphaByte(a.alpha) == AlphaByte(b.alpha) && a.blend == b.blend &&
            a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.rotation == b.rotation && a.originX == b.originX &&
            a.originY == b.originY && a.clsR == b.clsR && a.clsG == b.clsG && a.clsB == b.clsB &&
            a.viewX == b.viewX && a.viewY == b.viewY && a.viewW == b.viewW && a.viewH == b.viewH;

@@ -34,7 +34,15 @@ struct DrawCommand {
     std::shared_ptr<Image> image;
 };
 
-// The same drawing: kind, place, picture and state. The bounds follow.
+// The alpha as OpenGL is given it, a byte.
+inline uint8_t AlphaByte(float alpha) {
+    const float a = alpha < 0.0f ? 0.0f : (alpha > 1.0f ? 1.0f : alpha);
+    return static_cast<uint8_t>(a * 255.0f + 0.5f);
+}
+
+// The same drawing: kind, place, picture and state, with the alpha as the
+// byte it is drawn with (a slow fade changes it every few frames only).
+// The bounds follow.
 bool SameCommand(const DrawCommand& a, const DrawCommand& b);
 
 // Where a shape whose own corner (lx, ly) is drawn at (x, y) lands on the

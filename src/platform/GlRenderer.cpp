@@ -114,7 +114,7 @@ void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSo
     // same without blending, which spares a software renderer reading the
     // screen back for every pixel.
     int blend = state.blend;
-    if (opaqueSource && state.alpha >= 1.0f && blend != LIGHTBLEND && blend != SHADEBLEND) blend = SOLIDBLEND;
+    if (opaqueSource && AlphaByte(state.alpha) == 255 && blend != LIGHTBLEND && blend != SHADEBLEND) blend = SOLIDBLEND;
     if (appliedBlend_ != blend) {
         appliedBlend_ = blend;
         glDisable(GL_ALPHA_TEST);
@@ -141,9 +141,8 @@ void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSo
             break;
         }
     }
-    const float alpha = std::clamp(state.alpha, 0.0f, 1.0f);
     glColor4ub(GLubyte(ClampByte(state.r)), GLubyte(ClampByte(state.g)), GLubyte(ClampByte(state.b)),
-               GLubyte(std::lround(alpha * 255.0f)));
+               AlphaByte(state.alpha));
 }
 
 void GlRenderer::TexturedQuad(const DrawState& s, float x, float y, float left, float top, float right,

@@ -272,6 +272,8 @@ TEST_F(DisplayWindow, FrameThatMatchesTheOneOnScreenIsNotDrawnAgain) {
         {"a position", [&] { x = 101; }, true},
         {"nothing again", [] {}, false},
         {"the colour", [&] { r->SetColor(250, 250, 250); }, true},
+        {"half the alpha", [&] { r->SetAlpha(0.5f); }, true},
+        {"the alpha within the same byte", [&] { r->SetAlpha(0.5009f); }, false},
         {"the handle", [&] { picture->SetHandle(1, 0); }, true},
         {"the picture's pixels", [&] { picture->LockFrame(0).WritePixel(0, 0, Rgb(1, 2, 3)); }, true},
         {"another picture of the same size", [&] { std::swap(picture, other); }, true},
