@@ -2,6 +2,7 @@
 
 #include <al.h>
 #include <alc.h>
+#include <efx.h>
 
 #include <cmath>
 
@@ -222,7 +223,10 @@ private:
 std::unique_ptr<OpenALDriver> OpenALDriver::Create(const std::string& name) {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // The game sends nothing to effect slots, and each send a voice could
+    // have costs memory on every one of the library's voices.
+    static const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
