@@ -247,7 +247,11 @@ std::shared_ptr<Sound> OpenALDriver::LoadSound(const std::vector<uint8_t>& bytes
     sound->channels = decoded->channels;
     sound->samples = std::move(decoded->samples);
     // Without a buffer now, the channel makes one when the sound is cued.
+    // With one, the library holds a copy of the samples, and ours go: the
+    // device stays open for the rest of the run, so no other buffer is ever
+    // made from them.
     sound->buffer = ALBuffer::Make(device_, *sound);
+    if (sound->buffer) sound->ReleaseSamples();
     return sound;
 }
 
