@@ -17,7 +17,13 @@ namespace platform {
 
 double Sound::Seconds() const {
     if (rate <= 0 || channels <= 0) return 0.0;
-    return static_cast<double>(samples.size()) / channels / rate;
+    return static_cast<double>(samples.empty() ? released_ : samples.size()) / channels / rate;
+}
+
+void Sound::ReleaseSamples() {
+    if (samples.empty()) return;
+    released_ = samples.size();
+    samples = std::vector<int16_t>();
 }
 
 namespace {

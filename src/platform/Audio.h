@@ -1,6 +1,7 @@
 #pragma once
 // The audio layer: drivers chosen by name, sounds decoded whole from WAV or
 // Ogg Vorbis bytes, and channels that play them.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,14 +21,19 @@ public:
     bool Looped() const { return looped; }
     int SampleRate() const { return rate; }
     int Channels() const { return channels; }
-    // Decoded 16-bit PCM, interleaved.
+    // Decoded 16-bit PCM, interleaved; empty once a driver's own buffer
+    // holds them (ReleaseSamples), so that a sound is held once.
     const std::vector<int16_t>& Samples() const { return samples; }
     double Seconds() const;
+    void ReleaseSamples();
 
     bool looped = false;
     int rate = 44100;
     int channels = 1;
     std::vector<int16_t> samples;
+
+private:
+    std::size_t released_ = 0;   // how many samples there were
 };
 
 // A playing voice. The base versions do nothing and return 0, so stream

@@ -3,9 +3,12 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "platform/Image.h"
+#include "platform/System.h"
 
 namespace platform {
 
@@ -13,6 +16,48 @@ namespace {
 
 unsigned contextCount = 0;
 unsigned liveContext = 0;
+
+// Every texture made, so that idle ones can be found. An entry whose image
+// is gone, or whose frame holds another texture by now, is dropped.
+struct Made {
+    std::weak_ptr<Image> image;
+    int frame;
+    const GlTexture* texture;
+};
+std::vector<Made> made;
+uint64_t bindCount = 0;
+uint64_t nextSweep = 0;
+uint64_t idleBinds = 10000;
+int64_t idleMs = 10000;
+uint64_t sweepEvery = 1024;
+
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void LetIdleTexturesGo(const Image& current, int64_t now, unsigned& boundId) {
+    std::size_t kept = 0;
+    bool freed = false;
+    for (const Made& entry : made) {
+        std::shared_ptr<Image> image = entry.image.lock();
+        if (!image) continue;
+        std::shared_ptr<void>& slot = image->DriverData(entry.frame);
+        const auto* texture = static_cast<const GlTexture*>(slot.get());
+        if (texture != entry.texture || texture->context != liveContext) continue;
+        if (image.get() != &current && bindCount - texture->lastBind > idleBinds &&
+            now - texture->lastUseMs > idleMs) {
+            if (boundId == texture->id) boundId = 0;
+            slot.reset();   // deletes the texture
+            freed = true;
+            continue;
+        }
+        made[kept++] = entry;
+    }
+    made.resize(kept);
+    if (freed) ReturnFreedMemory();
+}
 
 GLint MinFilter(int flags) {
     const bool filtered = (flags & FILTEREDIMAGE) != 0;
@@ -38,13 +83,30 @@ GlTexture::~GlTexture() {
 }
 
 void GlContextStarted() { liveContext = ++contextCount; }
-void GlContextEnded() { liveContext = 0; }
+void GlContextEnded() {
+    liveContext = 0;
+    made.clear();
+}
+
+void GlSetTextureIdleLimits(uint64_t binds, int64_t milliseconds, uint64_t every) {
+    idleBinds = binds;
+    idleMs = milliseconds;
+    sweepEvery = every;
+    nextSweep = bindCount + every;
+}
 
 GlTexture* GlBindFrame(Image& image, int frame, unsigned& boundId) {
     if (liveContext == 0 || frame < 0 || frame >= image.Frames()) return nullptr;
+    const int64_t now = NowMs();
+    if (++bindCount >= nextSweep) {
+        nextSweep = bindCount + sweepEvery;
+        LetIdleTexturesGo(image, now, boundId);
+    }
     std::shared_ptr<void>& slot = image.DriverData(frame);
     auto* texture = static_cast<GlTexture*>(slot.get());
     if (texture && texture->context == liveContext) {
+        texture->lastBind = bindCount;
+        texture->lastUseMs = now;
         if (boundId != texture->id) {
             glBindTexture(GL_TEXTURE_2D, texture->id);
             boundId = texture->id;
@@ -54,13 +116,19 @@ GlTexture* GlBindFrame(Image& image, int frame, unsigned& boundId) {
     const Pixmap& pixels = image.Frame(frame);
     if (pixels.Empty()) return nullptr;
     if (!texture || texture->context != liveContext) {
-        auto made = std::make_shared<GlTexture>();
+        auto fresh = std::make_shared<GlTexture>();
         GLuint name = 0;
         glGenTextures(1, &name);
-        made->id = name;
-        made->context = liveContext;
-        texture = made.get();
-        slot = std::move(made);
+        fresh->id = name;
+        fresh->context = liveContext;
+        texture = fresh.get();
+        slot = std::move(fresh);
+        texture->lastBind = bindCount;
+        texture->lastUseMs = now;
+        // A picture nobody holds in a shared pointer is never listed, and
+        // keeps its texture while it lives.
+        if (std::weak_ptr<Image> holder = image.weak_from_this(); !holder.expired())
+            made.push_back({std::move(holder), frame, texture});
         glBindTexture(GL_TEXTURE_2D, texture->id);
         boundId = texture->id;
         const int flags = image.Flags();

@@ -2,6 +2,14 @@
 // The OpenGL textures of image frames. Every attached context gets a new
 // number; a texture remembers the number of the context it was made in,
 // and is neither used nor deleted once that context is gone.
+//
+// A texture that has gone unused for a while (ten seconds and ten thousand
+// binds of other textures, so a still screen that draws nothing keeps its
+// own) is let go; the picture makes it again from its pixels, or from its
+// file's bytes, when it is drawn next. So the pictures of screens no longer
+// on view do not stay in the driver's memory.
+#include <cstdint>
+
 namespace platform {
 
 class Image;
@@ -12,6 +20,8 @@ struct GlTexture {
     unsigned generation = 0;
     bool opaque = false;        // every pixel fully opaque: no blending needed
     bool exactFilter = false;   // sampled texel for pixel at the moment
+    uint64_t lastBind = 0;      // the bind count when it was last bound
+    int64_t lastUseMs = 0;      // and the time, on a steady clock
     ~GlTexture();
 };
 
@@ -28,5 +38,8 @@ GlTexture* GlBindFrame(Image& image, int frame, unsigned& boundId);
 // texel centres) sample the nearest texel, which gives the same pixels as
 // filtering at a fraction of the work on a software renderer.
 void GlSetExactFilter(GlTexture& texture, bool exact, int imageFlags);
+// For tests: how long a texture may go unused (both must pass) before it is
+// let go, and how many binds lie between two looks for such textures.
+void GlSetTextureIdleLimits(uint64_t binds, int64_t milliseconds, uint64_t sweepEvery);
 
 }  // namespace platform

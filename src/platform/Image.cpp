@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
+
+#include "platform/Files.h"
 
 namespace platform {
 
@@ -17,12 +20,16 @@ int ResolveFlags(int flags) {
 
 }  // namespace
 
-// How to make the pixels again: the file's bytes, the mask colour that was
-// set when it loaded, and the cells of a strip (cellW 0: the whole picture).
+// How to make the pixels again: the file's bytes (or, without them, the
+// file to read them from), the mask colour that was set when it loaded, the
+// cells of a strip (cellW 0: the whole picture) and the size of the whole
+// picture as it loaded.
 struct Image::Source {
     std::shared_ptr<const std::vector<uint8_t>> bytes;
     int maskR, maskG, maskB;
     int cellW, cellH, first;
+    std::string path;
+    int pictureW = 0, pictureH = 0;
 };
 
 void SetMaskColor(int r, int g, int b) {
@@ -127,9 +134,39 @@ std::shared_ptr<Image> Image::AnimFromEncoded(std::shared_ptr<const std::vector<
     return image;
 }
 
+std::shared_ptr<Image> Image::FromEncodedFile(const std::string& path, int flags) {
+    return FromFile(path, 0, 0, 0, 1, flags);
+}
+
+std::shared_ptr<Image> Image::AnimFromEncodedFile(const std::string& path, int cellW, int cellH, int first,
+                                                  int count, int flags) {
+    if (cellW <= 0) return nullptr;
+    return FromFile(path, cellW, cellH, first, count, flags);
+}
+
+std::shared_ptr<Image> Image::FromFile(const std::string& path, int cellW, int cellH, int first, int count,
+                                       int flags) {
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+    if (!bytes) return nullptr;
+    Pixmap picture = LoadPixmap(*bytes);
+    std::shared_ptr<Image> image = cellW == 0 ? FromPixmap(picture, flags)
+                                              : AnimFromPixmap(picture, cellW, cellH, first, count, flags);
+    if (!image) return nullptr;
+    image->source_ = std::make_shared<const Source>(
+        Source{nullptr, maskR, maskG, maskB, cellW, cellH, first, path, picture.Width(), picture.Height()});
+    for (int frame = 0; frame < image->Frames(); ++frame) image->ReleasePixels(frame);
+    return image;
+}
+
 void Image::Restore() const {
     // One decode gives back every frame that was let go.
-    Pixmap picture = LoadPixmap(*source_->bytes);
+    Pixmap picture;
+    if (source_->bytes) {
+        picture = LoadPixmap(*source_->bytes);
+    } else if (std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(source_->path)) {
+        picture = LoadPixmap(*bytes);
+        if (picture.Width() != source_->pictureW || picture.Height() != source_->pictureH) return;
+    }
     if (picture.Empty()) return;
     if (source_->maskR >= 0)
         picture.ApplyMask(uint8_t(source_->maskR), uint8_t(source_->maskG), uint8_t(source_->maskB));

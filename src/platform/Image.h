@@ -3,6 +3,7 @@
 // with a handle (the point drawn at the given position).
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Pixmap.h"
@@ -42,6 +43,14 @@ public:
                                               int flags = FILTEREDIMAGE);
     static std::shared_ptr<Image> AnimFromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes, int cellW,
                                                   int cellH, int first, int count, int flags = FILTEREDIMAGE);
+    // The same from a file, which is read again whenever the pixels are
+    // needed, so that not even the bytes stay in memory once the texture
+    // is made; null when it is missing, neither PNG nor JPEG, or damaged.
+    // Should the file change meanwhile to a picture of another size, the
+    // picture draws nothing rather than a part of the new one.
+    static std::shared_ptr<Image> FromEncodedFile(const std::string& path, int flags = FILTEREDIMAGE);
+    static std::shared_ptr<Image> AnimFromEncodedFile(const std::string& path, int cellW, int cellH, int first,
+                                                      int count, int flags = FILTEREDIMAGE);
     // A picture the drawing layer makes for itself (glyphs): neither the
     // mask colour nor automatic mid-handles apply; the handle is (0, 0).
     static std::shared_ptr<Image> FromPixmapRaw(const Pixmap& pixmap, int flags);
@@ -78,6 +87,9 @@ public:
 
 private:
     struct Source;
+    // cellW 0: the whole picture.
+    static std::shared_ptr<Image> FromFile(const std::string& path, int cellW, int cellH, int first, int count,
+                                           int flags);
     void Restore() const;
 
     uint64_t id_;

@@ -2,6 +2,7 @@
 
 #include <al.h>
 #include <alc.h>
+#include <efx.h>
 
 #include <cmath>
 
@@ -222,7 +223,10 @@ private:
 std::unique_ptr<OpenALDriver> OpenALDriver::Create(const std::string& name) {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // The game sends nothing to effect slots, and each send a voice could
+    // have costs memory on every one of the library's voices.
+    static const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
@@ -243,7 +247,11 @@ std::shared_ptr<Sound> OpenALDriver::LoadSound(const std::vector<uint8_t>& bytes
     sound->channels = decoded->channels;
     sound->samples = std::move(decoded->samples);
     // Without a buffer now, the channel makes one when the sound is cued.
+    // With one, the library holds a copy of the samples, and ours go: the
+    // device stays open for the rest of the run, so no other buffer is ever
+    // made from them.
     sound->buffer = ALBuffer::Make(device_, *sound);
+    if (sound->buffer) sound->ReleaseSamples();
     return sound;
 }
 

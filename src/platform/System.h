@@ -21,6 +21,10 @@ String CurrentTime();
 String FormatDate(const std::tm& t);
 String FormatTime(const std::tm& t);
 void Print(const String& line);   // a line to standard output
+// Gives the memory the program freed back to the system. The allocator
+// keeps freed blocks that lie below used ones; after a load, or after
+// textures were let go, those are whole pictures.
+void ReturnFreedMemory();
 
 // Tests can route alerts and browser openings to themselves.
 using AlertHook = void (*)(const String& title, const String& text);

@@ -62,18 +62,6 @@ String ccLowerDataPath(const String& path) {
     return path.substr(0, rootLength) + ccLower(path.substr(rootLength));
 }
 
-namespace {
-
-// The file's bytes as an image keeps them (the pixels are made again when
-// drawn); null when the file is missing.
-std::shared_ptr<const std::vector<uint8_t>> PictureBytes(const String& path) {
-    std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(Utf8(ccLowerDataPath(path)));
-    if (!bytes) return nullptr;
-    return std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
-}
-
-}  // namespace
-
 std::vector<String> vqListNamesWithExtension(const String& folder, const String& extension, int filesOnly) {
     std::vector<String> names;
     const std::string where = Utf8(folder);
@@ -90,7 +78,7 @@ std::vector<String> vqListNamesWithExtension(const String& folder, const String&
 }
 
 std::shared_ptr<platform::Image> ccLoadBitmap(const String& path, int flags) {
-    std::shared_ptr<platform::Image> image = platform::Image::FromEncoded(PictureBytes(path), flags);
+    std::shared_ptr<platform::Image> image = platform::Image::FromEncodedFile(Utf8(ccLowerDataPath(path)), flags);
     if (!image) ccRunTimeError(u"Error loading bitmap " + path, 1);
     return image;
 }
@@ -99,8 +87,8 @@ std::shared_ptr<platform::Image> ccLoadAnimBitmap(const String& path, int cellWi
                                                   int firstCell, int cellCount, int flags) {
     std::shared_ptr<platform::Image> image;
     if (cellWidth > 0 && cellHeight > 0 && cellCount > 0)
-        image = platform::Image::AnimFromEncoded(PictureBytes(path), cellWidth, cellHeight, firstCell, cellCount,
-                                                 flags);
+        image = platform::Image::AnimFromEncodedFile(Utf8(ccLowerDataPath(path)), cellWidth, cellHeight,
+                                                     firstCell, cellCount, flags);
     if (!image) ccRunTimeError(u"Error loading anim bitmap " + path, 1);
     return image;
 }

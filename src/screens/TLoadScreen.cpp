@@ -6,6 +6,7 @@
 #include "graphics/DrawHelpers.h"
 #include "graphics/DrawingLayer.h"
 #include "platform/Image.h"
+#include "platform/System.h"
 #include "resources/FileHelpers.h"
 #include "resources/LoadingLists.h"
 #include "screens/Globals.h"
@@ -46,6 +47,9 @@ int TLoadScreen::Draw() {
     LoadingScreen->MoveBar();
     LoadingScreen->MoveBar();
     LoadingBarHook = nullptr;
+    // Every picture and sound was decoded once to be checked: the freed
+    // buffers of that lie between what is kept.
+    platform::ReturnFreedMemory();
     // The title's fade-in is dropped: the title shows at full brightness.
     if (!leaving) {
         Game->GameFade->Active = 0;

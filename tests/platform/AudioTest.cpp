@@ -266,6 +266,8 @@ TEST(AudioOpenAL, ATonePlaysAtItsLevelFollowsThePanAndStopsWhenAsked) {
         std::vector<uint8_t> wav = MakeWav(1, 1, 44100, 16, Le16(pcm));
         auto sound = driver->LoadSound(wav, SOUND_LOOP);
         ASSERT_TRUE(sound);
+        EXPECT_TRUE(sound->Samples().empty()) << "the library's buffer holds them, and plays them below";
+        EXPECT_NEAR(sound->Seconds(), static_cast<double>(pcm.size()) / 44100, 1e-9);
 
         auto channel = driver->CueSound(sound, nullptr);
         EXPECT_EQ(channel->DriverKind(), "OpenAL");

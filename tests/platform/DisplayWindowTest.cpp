@@ -14,6 +14,7 @@
 
 #include "platform/GlFrameStore.h"
 #include "platform/GlRenderer.h"
+#include "platform/GlTexture.h"
 #include "platform/SdlDisplay.h"
 
 using platform::Image;
@@ -454,6 +455,45 @@ TEST_F(DisplayWindow, EncodedPictureIsHeldAsATextureAndMadeAgainForANewContext) 
     EXPECT_TRUE(ColourNear(shot, 25, 12, Rgb(0, 255, 255)));
     r->Flip(false);
     EXPECT_FALSE(image->HoldsPixels(0));
+}
+
+TEST_F(DisplayWindow, IdleTextureIsLetGoAndMadeAgainWhenDrawn) {
+    // Short limits for the test; the game's own ones come back after it.
+    struct Limits {
+        Limits() { platform::GlSetTextureIdleLimits(100, 0, 50); }
+        ~Limits() { platform::GlSetTextureIdleLimits(10000, 10000, 1024); }
+    } limits;
+    auto encoded = std::make_shared<const std::vector<uint8_t>>(platform::EncodePixmapPNG(TwoColours(20, 10)));
+    auto picture = Image::FromEncoded(encoded);
+    auto held = Image::FromPixmap(TwoColours(20, 10));
+    auto busy = Image::FromPixmap(Pixmap(4, 4, Rgb(0, 255, 0)));
+    ASSERT_TRUE(picture && held && busy);
+    r->Cls();
+    r->DrawImage(*picture, 10, 10);
+    r->DrawImage(*held, 10, 30);
+    r->Flip(false);
+    ASSERT_TRUE(picture->DriverData(0));
+    ASSERT_TRUE(held->DriverData(0));
+
+    r->Cls();
+    for (int i = 0; i < 300; ++i) r->DrawImage(*busy, 50, 50);
+    r->Flip(false);
+    EXPECT_FALSE(picture->DriverData(0)) << "unused while others were drawn";
+    EXPECT_FALSE(held->DriverData(0));
+    EXPECT_TRUE(busy->DriverData(0)) << "in use";
+    EXPECT_TRUE(held->HoldsPixels(0)) << "a picture without a file keeps its pixels";
+
+    r->Cls();
+    r->DrawImage(*picture, 10, 10);
+    r->DrawImage(*held, 10, 30);
+    Pixmap shot = r->GrabScreen(0, 0, 40, 50);
+    for (int y : {12, 32}) {
+        EXPECT_TRUE(ColourNear(shot, 12, y, Rgb(255, 0, 255))) << "row " << y;
+        EXPECT_TRUE(ColourNear(shot, 25, y, Rgb(0, 255, 255))) << "row " << y;
+    }
+    r->Flip(false);
+    EXPECT_TRUE(picture->DriverData(0));
+    EXPECT_FALSE(picture->HoldsPixels(0)) << "made again from the file's bytes, and let go again";
 }
 
 TEST_F(DisplayWindow, WindowReopensWhereItStood) {

@@ -2,6 +2,8 @@
 // held as those bytes, and their pixels made again whenever asked for.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/Image.h"
 
 using platform::Image;
@@ -67,6 +69,31 @@ TEST_F(EncodedImage, StripFramesComeBackFromOneDecode) {
     image->ReleasePixels(0);
     EXPECT_EQ(image->Frame(0).ReadPixel(0, 0), 0xFF000000u | 2u);
     EXPECT_EQ(image->Frame(2).ReadPixel(0, 1), 0xFF000000u | 4u);
+}
+
+TEST_F(EncodedImage, AFileIsReadAgainForItsPixelsAndAPictureOfAnotherSizeIsRefused) {
+    const std::string path = ::testing::TempDir() + "encoded-image-test.png";
+    Pixmap sheet(4, 2, 0xFF000000u | 7u);
+    sheet.WritePixel(3, 1, 0xFF000000u | 9u);
+    ASSERT_TRUE(platform::SavePixmapPNG(sheet, path));
+    auto whole = Image::FromEncodedFile(path);
+    auto strip = Image::AnimFromEncodedFile(path, 2, 2, 1, 1);
+    ASSERT_TRUE(whole && strip);
+    EXPECT_EQ(whole->Width(), 4);
+    EXPECT_FALSE(whole->HoldsPixels(0)) << "neither pixels nor bytes until someone asks";
+    EXPECT_EQ(whole->Frame(0).ReadPixel(3, 1), 0xFF000000u | 9u);
+    EXPECT_EQ(strip->Frame(0).ReadPixel(1, 1), 0xFF000000u | 9u) << "the second cell";
+    whole->ReleasePixels(0);
+    strip->ReleasePixels(0);
+
+    // Replaced by a picture of another size: nothing, not a part of it.
+    ASSERT_TRUE(platform::SavePixmapPNG(Pixmap(8, 8, 0xFFFFFFFF), path));
+    EXPECT_TRUE(whole->Frame(0).Empty());
+    EXPECT_TRUE(strip->Frame(0).Empty());
+    std::remove(path.c_str());
+    EXPECT_TRUE(whole->Frame(0).Empty()) << "a missing file gives no pixels and no crash";
+    EXPECT_FALSE(Image::FromEncodedFile(path));
+    EXPECT_FALSE(Image::AnimFromEncodedFile(path, 2, 2, 0, 1));
 }
 
 TEST_F(EncodedImage, UnusableBytesOrCellsGiveNull) {
