@@ -283,6 +283,11 @@ void GlRenderer::ExecuteWithin(const FrameDamage& damage) {
         }
     }
     clipping_ = false;
+    // What is not drawn again stays on screen, its pictures in use.
+    for (std::size_t k = 0; k < frame_.Size(); ++k) {
+        const DrawCommand& c = frame_[k];
+        if (c.image) GlTouchFrame(*c.image, c.frame);
+    }
     std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
     executed_ = frame_.Size();
 }

@@ -26,6 +26,7 @@ struct Made {
 };
 std::vector<Made> made;
 uint64_t bindCount = 0;
+int64_t lastBindMs = 0;   // the time of the latest bind
 uint64_t nextSweep = 0;
 uint64_t idleBinds = 10000;
 int64_t idleMs = 10000;
@@ -88,6 +89,14 @@ void GlContextEnded() {
     made.clear();
 }
 
+void GlTouchFrame(Image& image, int frame) {
+    if (liveContext == 0 || frame < 0 || frame >= image.Frames()) return;
+    auto* texture = static_cast<GlTexture*>(image.DriverData(frame).get());
+    if (!texture || texture->context != liveContext) return;
+    texture->lastBind = bindCount;
+    texture->lastUseMs = lastBindMs;
+}
+
 void GlSetTextureIdleLimits(uint64_t binds, int64_t milliseconds, uint64_t every) {
     idleBinds = binds;
     idleMs = milliseconds;
@@ -98,6 +107,7 @@ void GlSetTextureIdleLimits(uint64_t binds, int64_t milliseconds, uint64_t every
 GlTexture* GlBindFrame(Image& image, int frame, unsigned& boundId) {
     if (liveContext == 0 || frame < 0 || frame >= image.Frames()) return nullptr;
     const int64_t now = NowMs();
+    lastBindMs = now;
     if (++bindCount >= nextSweep) {
         nextSweep = bindCount + sweepEvery;
         LetIdleTexturesGo(image, now, boundId);

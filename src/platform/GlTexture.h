@@ -38,6 +38,10 @@ GlTexture* GlBindFrame(Image& image, int frame, unsigned& boundId);
 // texel centres) sample the nearest texel, which gives the same pixels as
 // filtering at a fraction of the work on a software renderer.
 void GlSetExactFilter(GlTexture& texture, bool exact, int imageFlags);
+// Counts a frame's texture as used without binding it: a picture that is
+// on screen stays there while only other parts of the screen are drawn
+// again, and must keep its texture.
+void GlTouchFrame(Image& image, int frame);
 // For tests: how long a texture may go unused (both must pass) before it is
 // let go, and how many binds lie between two looks for such textures.
 void GlSetTextureIdleLimits(uint64_t binds, int64_t milliseconds, uint64_t sweepEvery);

@@ -494,6 +494,16 @@ TEST_F(DisplayWindow, IdleTextureIsLetGoAndMadeAgainWhenDrawn) {
     r->Flip(false);
     EXPECT_TRUE(picture->DriverData(0));
     EXPECT_FALSE(picture->HoldsPixels(0)) << "made again from the file's bytes, and let go again";
+
+    // On screen, it keeps its texture while only another part of the
+    // screen is drawn again, however busy that part is.
+    for (int f = 0; f < 6; ++f) {
+        r->Cls();
+        r->DrawImage(*picture, 10, 10);
+        for (int i = 0; i < 60; ++i) r->DrawImage(*busy, 300.0f + f, 300);
+        r->Flip(false);
+    }
+    EXPECT_TRUE(picture->DriverData(0)) << "let go while on screen";
 }
 
 TEST_F(DisplayWindow, WindowReopensWhereItStood) {
