@@ -8,9 +8,9 @@
 // Drawing calls are kept as a list and carried out at the flip (or when the
 // screen is read back). A frame whose list matches the frame on screen is
 // not drawn or shown again: an idle screen costs a software renderer
-// nothing. Where the driver lets the frame on screen be kept offscreen, a
-// frame that differs in a few places is drawn again only there, so that a
-// sparkle or a pulsing title costs what it covers. Opaque drawing goes
+// nothing. Where the driver lets the frame on screen be kept (in the back
+// buffer or offscreen), a frame that differs in a few places is drawn again
+// only there, so that a sparkle or a pulsing title costs what it covers. Opaque drawing goes
 // without blending, and pictures drawn one texel to a pixel sample the
 // nearest texel, which gives the same pixels.
 #include "platform/DrawList.h"
@@ -103,7 +103,7 @@ private:
     int framesSkipped_ = 0;
     int framesInPart_ = 0;
     long lastPixelsDrawn_ = 0;
-    // The frame on screen kept offscreen, what the next frame changes, and
+    // How the frame on screen is kept, what the next frame changes, and
     // the rectangle drawing is held to while only that is drawn again.
     GlFrameStore store_;
     FrameDamage damage_;
