@@ -85,20 +85,25 @@ bool GlRenderer::UpdateViewport() {
     return true;
 }
 
-void GlRenderer::ApplyScissor(const DrawState& state) {
-    // The logical viewport, within the screen (and within the damaged
-    // rectangle being drawn again), in drawable pixels.
-    ScreenRect view{state.viewX, state.viewY, state.viewX + state.viewW, state.viewY + state.viewH};
-    if (clipping_) view = Intersection(view, clip_);
-    const int lx0 = std::clamp(view.x0, 0, kLogicalWidth);
-    const int ly0 = std::clamp(view.y0, 0, kLogicalHeight);
-    const int lx1 = std::clamp(view.x1, lx0, kLogicalWidth);
-    const int ly1 = std::clamp(view.y1, ly0, kLogicalHeight);
+DrawableRect GlRenderer::ToDrawable(const ScreenRect& logical) const {
+    const int lx0 = std::clamp(logical.x0, 0, kLogicalWidth);
+    const int ly0 = std::clamp(logical.y0, 0, kLogicalHeight);
+    const int lx1 = std::clamp(logical.x1, lx0, kLogicalWidth);
+    const int ly1 = std::clamp(logical.y1, ly0, kLogicalHeight);
     const int x0 = box_.x + lx0 * box_.w / kLogicalWidth;
     const int x1 = box_.x + lx1 * box_.w / kLogicalWidth;
     const int top = box_.y + ly0 * box_.h / kLogicalHeight;
     const int bottom = box_.y + ly1 * box_.h / kLogicalHeight;
-    const int rect[4] = {x0, drawableH_ - bottom, x1 - x0, bottom - top};
+    return {x0, drawableH_ - bottom, x1 - x0, bottom - top};
+}
+
+void GlRenderer::ApplyScissor(const DrawState& state) {
+    // The logical viewport (within the damaged rectangle being drawn
+    // again), in drawable pixels.
+    ScreenRect view{state.viewX, state.viewY, state.viewX + state.viewW, state.viewY + state.viewH};
+    if (clipping_) view = Intersection(view, clip_);
+    const DrawableRect r = ToDrawable(view);
+    const int rect[4] = {r.x, r.y, r.w, r.h};
     if (std::equal(std::begin(rect), std::end(rect), std::begin(appliedScissor_))) return;
     std::copy(std::begin(rect), std::end(rect), std::begin(appliedScissor_));
     glScissor(rect[0], rect[1], rect[2], rect[3]);
@@ -441,15 +446,8 @@ void GlRenderer::ShowByCopy(bool inPart) {
     if (!inPart) {
         parts[count++] = {0, 0, drawableW_, drawableH_};
     } else {
-        // Logical rectangles to the drawable pixels they cover, rounded out.
-        for (int i = 0; i < damage_.count; ++i) {
-            const ScreenRect& r = damage_.rects[i];
-            const int x0 = box_.x + r.x0 * box_.w / kLogicalWidth;
-            const int x1 = box_.x + (r.x1 * box_.w + kLogicalWidth - 1) / kLogicalWidth;
-            const int top = box_.y + r.y0 * box_.h / kLogicalHeight;
-            const int bottom = box_.y + (r.y1 * box_.h + kLogicalHeight - 1) / kLogicalHeight;
-            parts[count++] = {x0, drawableH_ - bottom, x1 - x0, bottom - top};
-        }
+        // The very pixels the damaged rectangles were drawn again in.
+        for (int i = 0; i < damage_.count; ++i) parts[count++] = ToDrawable(damage_.rects[i]);
     }
     store_.ShowParts(parts, count);
 }

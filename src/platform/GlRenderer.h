@@ -72,6 +72,9 @@ private:
     void DrawAtOnce(Image& image);
     bool UpdateViewport();
     void ApplyState(const DrawState& state, bool textured, bool opaqueSource);
+    // Logical pixels to the drawable's, in OpenGL's rows (bottom up),
+    // clipped to the logical screen.
+    DrawableRect ToDrawable(const ScreenRect& logical) const;
     void ApplyScissor(const DrawState& state);
     bool Exact(const DrawCommand& c) const;
     // Corner (lx, ly) of a shape whose own origin is drawn at (x, y), after

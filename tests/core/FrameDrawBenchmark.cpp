@@ -85,8 +85,7 @@ const bool registered = [] {
     for (const Scene& scene : scenes)
         for (const auto& [kind, suffix] : kinds) {
             // Only the title moves by itself; the others would be still.
-            if (kind == Frame::Moving && scene.make) continue;
-            if (kind == Frame::Moving && scene.paused) continue;
+            if (kind == Frame::Moving && (scene.make || scene.paused)) continue;
             benchmark::RegisterBenchmark((std::string(scene.name) + suffix).c_str(),
                                          [&scene, kind = kind](benchmark::State& state) { Frames(state, scene, kind); })
                 ->MeasureProcessCPUTime()

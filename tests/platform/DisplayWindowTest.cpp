@@ -102,6 +102,15 @@ protected:
     Renderer* r = nullptr;
 };
 
+// 64 x 32 of one colour, its alpha rising from 0 on the left to 252 on the
+// right.
+Pixmap AlphaRamp(uint32_t rgb) {
+    Pixmap ramp(64, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) ramp.WritePixel(x, y, (uint32_t(x * 4) << 24) | rgb);
+    return ramp;
+}
+
 // Left half magenta, right half cyan.
 Pixmap TwoColours(int w, int h) {
     Pixmap map(w, h);
@@ -118,10 +127,7 @@ TEST_F(DisplayWindow, DrawsAKnownFrame) {
     EXPECT_FALSE(display.IsFullScreen());
 
     // White with alpha rising from 0 on the left to 252 on the right.
-    Pixmap ramp(64, 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x) ramp.WritePixel(x, y, (uint32_t(x * 4) << 24) | 0xFFFFFF);
-    auto rampImage = Image::FromPixmap(ramp);
+    auto rampImage = Image::FromPixmap(AlphaRamp(0xFFFFFF));
     auto turned = Image::FromPixmap(TwoColours(40, 20));
     turned->MidHandle();
     auto sheet = Image::FromPixmap(TwoColours(40, 20));
@@ -307,10 +313,7 @@ TEST_F(DisplayWindow, FrameThatMatchesTheOneOnScreenIsNotDrawnAgain) {
 
 TEST_F(DisplayWindow, AFrameDrawnAgainInPartHasThePixelsOfTheWholeFrame) {
     auto* gl = static_cast<platform::GlRenderer*>(r);
-    Pixmap ramp(64, 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x) ramp.WritePixel(x, y, (uint32_t(x * 4) << 24) | 0x80FFC0);
-    auto glow = Image::FromPixmap(ramp);
+    auto glow = Image::FromPixmap(AlphaRamp(0x80FFC0));
     auto sprite = Image::FromPixmap(TwoColours(40, 20));
     sprite->MidHandle();
     auto font = Carlito(20);
