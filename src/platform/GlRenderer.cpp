@@ -17,6 +17,8 @@ int ClampByte(int v) { return std::clamp(v, 0, 255); }
 
 bool Whole(float v) { return v == std::floor(v); }
 
+bool programsAllowed = true;
+
 }  // namespace
 
 GlRenderer::~GlRenderer() { Detach(); }
@@ -51,12 +53,16 @@ void GlRenderer::Attach(SDL_Window* window) {
     glOrtho(0, kLogicalWidth, kLogicalHeight, 0, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    if (programsAllowed) programs_.Make();
     UpdateViewport();
 }
+
+void GlRenderer::AllowPrograms(bool allowed) { programsAllowed = allowed; }
 
 void GlRenderer::Detach() {
     if (!window_) return;
     store_.End();
+    programs_.Release();
     window_ = nullptr;
     // The context goes first, so that pictures released with the lists
     // leave their textures to it.
@@ -146,8 +152,10 @@ void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSo
             break;
         }
     }
-    glColor4ub(GLubyte(ClampByte(state.r)), GLubyte(ClampByte(state.g)), GLubyte(ClampByte(state.b)),
-               AlphaByte(state.alpha));
+    const GLubyte r = GLubyte(ClampByte(state.r)), g = GLubyte(ClampByte(state.g)), b = GLubyte(ClampByte(state.b));
+    const GLubyte a = AlphaByte(state.alpha);
+    glColor4ub(r, g, b, a);
+    if (!textured) programs_.Use(GlPrograms::Fixed);
 }
 
 void GlRenderer::TexturedQuad(const DrawState& s, float x, float y, float left, float top, float right,
@@ -368,8 +376,12 @@ void GlRenderer::ExecuteOne(const DrawCommand& c, Image* image) {
     case DrawCommand::SubPicture: {
         GlTexture* texture = image ? GlBindFrame(*image, c.frame, boundTexture_) : nullptr;
         if (!texture) break;
-        GlSetExactFilter(*texture, Exact(c), image->Flags());
+        const bool exact = Exact(c);
+        GlSetExactFilter(*texture, exact, image->Flags());
         ApplyState(s, true, texture->opaque);
+        // One texel a pixel, neither tinted nor faded: a plain copy.
+        const bool plain = (ClampByte(s.r) & ClampByte(s.g) & ClampByte(s.b) & AlphaByte(s.alpha)) == 255;
+        programs_.Use(exact && plain ? GlPrograms::Copy : GlPrograms::Fixed);
         const float iw = static_cast<float>(image->Width());
         const float ih = static_cast<float>(image->Height());
         if (c.kind == DrawCommand::Picture) {

@@ -16,6 +16,7 @@
 #include "platform/DrawList.h"
 #include "platform/FrameDamage.h"
 #include "platform/GlFrameStore.h"
+#include "platform/GlPrograms.h"
 #include "platform/Letterbox.h"
 #include "platform/Renderer.h"
 
@@ -56,6 +57,11 @@ public:
     int FramesSkipped() const { return framesSkipped_; }
     int FramesDrawnInPart() const { return framesInPart_; }
     long LastFramePixelsDrawn() const { return lastPixelsDrawn_; }
+    // Whether plain copies of pictures go through the shader program.
+    bool DrawsWithPrograms() const { return programs_.Available(); }
+    // For tests: whether contexts attached from now on may use it (the
+    // usual) or draw everything on the fixed pipeline.
+    static void AllowPrograms(bool allowed);
 
 private:
     struct Point { float x, y; };
@@ -109,6 +115,7 @@ private:
     // How the frame on screen is kept, what the next frame changes, and
     // the rectangle drawing is held to while only that is drawn again.
     GlFrameStore store_;
+    GlPrograms programs_;
     FrameDamage damage_;
     bool clipping_ = false;
     ScreenRect clip_;

@@ -150,7 +150,9 @@ GlTexture* GlBindFrame(Image& image, int frame, unsigned& boundId) {
     }
     // 0xAARRGGBB words are B, G, R, A bytes on this machine; the packed
     // type reads them the same on any byte order.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA,
+    // Unsized, so that the driver may keep the texels in the order given
+    // (a software renderer copies and blends such rows directly).
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.Width(), pixels.Height(), 0, GL_BGRA,
                  GL_UNSIGNED_INT_8_8_8_8_REV, pixels.Pixels().data());
     texture->generation = image.Generation(frame);
     texture->opaque = AllOpaque(pixels);

@@ -17,9 +17,10 @@ Services& Get() {
 bool InstallRealServices() {
     // Mesa's software renderer starts a drawing thread for every processor
     // and wakes them all for each frame; for an 800 x 600 picture that
-    // waking costs more than the drawing. Four draw a whole frame well
-    // within the refresh interval. A value the player has set stays.
-    setenv("LP_NUM_THREADS", "4", 0);
+    // waking costs more than the drawing. One, beside the game's own
+    // thread, draws a whole frame of the table in about 7 ms, well within
+    // the refresh interval. A value the player has set stays.
+    setenv("LP_NUM_THREADS", "1", 0);
     // The event subsystem also turns SIGTERM and SIGINT into a quit event,
     // so a termination request reaches the game as a close request.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;

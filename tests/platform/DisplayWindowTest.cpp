@@ -440,6 +440,55 @@ TEST_F(DisplayWindow, OpaqueAndExactDrawingGivesThePixelsBlendingWould) {
     r->Flip(false);
 }
 
+TEST_F(DisplayWindow, PicturesCopiedThroughTheShaderProgramHaveThePixelsOfTheFixedPipeline) {
+    auto ramp = Image::FromPixmap(AlphaRamp(0x80FFC0));
+    auto sprite = Image::FromPixmap(TwoColours(40, 20));
+    sprite->MidHandle();
+    auto font = Carlito(20);
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"opaque, exact", [&] { r->DrawImage(*sprite, 100, 100); }},
+        {"see-through, exact", [&] { r->DrawImage(*ramp, 100, 100); }},
+        {"tinted", [&] { r->SetColor(200, 90, 30); r->DrawImage(*ramp, 100, 100); }},
+        {"half visible", [&] { r->SetAlpha(0.5f); r->DrawImage(*sprite, 100, 100); }},
+        {"light, tinted", [&] { r->SetBlend(platform::LIGHTBLEND); r->SetColor(60, 60, 60); r->DrawImage(*ramp, 100, 100); }},
+        {"light, untinted", [&] { r->SetBlend(platform::LIGHTBLEND); r->DrawImage(*ramp, 100, 100); }},
+        {"shade", [&] { r->SetBlend(platform::SHADEBLEND); r->DrawImage(*ramp, 100, 100); }},
+        {"mask", [&] { r->SetBlend(platform::MASKBLEND); r->DrawImage(*ramp, 100, 100); }},
+        {"scaled and turned", [&] { r->SetScale(1.7f, 1.3f); r->SetRotation(25); r->DrawImage(*sprite, 100, 100); }},
+        {"part of a picture, stretched", [&] { r->DrawSubImageRect(*ramp, 90, 90, 50, 40, 8, 4, 30, 20); }},
+        {"text", [&] { r->SetImageFont(font); r->SetColor(250, 230, 120); r->DrawText(u"Full house", 60, 90); }},
+    };
+    auto drawAll = [&](bool programs) {
+        platform::GlRenderer::AllowPrograms(programs);
+        display.Close();
+        EXPECT_TRUE(display.Open(800, 600, 0, 60));
+        platform::GlRenderer::AllowPrograms(true);
+        r = &display.GetRenderer();
+        std::vector<Pixmap> shots;
+        for (const Case& c : cases) {
+            r->Cls();
+            SolidRect(40, 90, 50, 0, 0, 800, 600);
+            SolidRect(200, 200, 220, 110, 100, 60, 40);
+            c.draw();
+            Neutral();
+            shots.push_back(r->GrabScreen(0, 0, 240, 200));
+            r->Flip(false);
+        }
+        return shots;
+    };
+    const std::vector<Pixmap> fixed = drawAll(false);
+    const std::vector<Pixmap> shaded = drawAll(true);
+    if (!static_cast<platform::GlRenderer*>(r)->DrawsWithPrograms()) GTEST_SKIP() << "this driver runs no shaders";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(Differing(fixed[i], shaded[i]), 0);
+    }
+}
+
 TEST_F(DisplayWindow, EncodedPictureIsHeldAsATextureAndMadeAgainForANewContext) {
     auto encoded = std::make_shared<const std::vector<uint8_t>>(platform::EncodePixmapPNG(TwoColours(20, 10)));
     auto image = Image::FromEncoded(encoded);

@@ -1,0 +1,29 @@
+#pragma once
+// The shader program a picture drawn one texel a pixel, untinted and fully
+// visible, is drawn with: it hands the texels on as they are, which gives
+// the fixed pipeline's pixels, but a software renderer can carry it out
+// as a plain copy or blend of texel rows, at a fraction of the cost of its
+// general path. Everything else keeps the fixed pipeline (tinted, faded,
+// scaled or turned pictures too: Mesa 22's software renderer draws some of
+// those wrongly on its row path). Without shader support (an old driver,
+// or a compile that fails) everything stays on the fixed pipeline.
+namespace platform {
+
+class GlPrograms {
+public:
+    enum Kind { Fixed = 0, Copy, kKinds };
+
+    // Builds the program in the current context; false leaves it out.
+    bool Make();
+    // Lets go of them while their context is still current.
+    void Release();
+    // Selects the program for the next drawing, unless it is selected.
+    void Use(Kind kind);
+    bool Available() const { return ids_[Copy] != 0; }
+
+private:
+    unsigned ids_[kKinds] = {0, 0};
+    int used_ = -1;
+};
+
+}  // namespace platform
