@@ -7,6 +7,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/GlCalls.h"
+
 namespace platform {
 
 namespace {
@@ -25,11 +27,6 @@ struct FramebufferCalls {
     bool complete = false;
 };
 
-template <typename F>
-void Load(F& f, const char* name) {
-    f = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
-}
-
 // The calls of the current context. A driver without framebuffer objects
 // leaves them null.
 const FramebufferCalls& Calls() {
@@ -39,16 +36,16 @@ const FramebufferCalls& Calls() {
         const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
         if (!version || version[0] < '3' || version[0] > '9') return calls;
     }
-    Load(calls.genFramebuffers, "glGenFramebuffers");
-    Load(calls.deleteFramebuffers, "glDeleteFramebuffers");
-    Load(calls.bindFramebuffer, "glBindFramebuffer");
-    Load(calls.framebufferRenderbuffer, "glFramebufferRenderbuffer");
-    Load(calls.checkFramebufferStatus, "glCheckFramebufferStatus");
-    Load(calls.genRenderbuffers, "glGenRenderbuffers");
-    Load(calls.deleteRenderbuffers, "glDeleteRenderbuffers");
-    Load(calls.bindRenderbuffer, "glBindRenderbuffer");
-    Load(calls.renderbufferStorage, "glRenderbufferStorage");
-    Load(calls.blitFramebuffer, "glBlitFramebuffer");
+    LoadGlCall(calls.genFramebuffers, "glGenFramebuffers");
+    LoadGlCall(calls.deleteFramebuffers, "glDeleteFramebuffers");
+    LoadGlCall(calls.bindFramebuffer, "glBindFramebuffer");
+    LoadGlCall(calls.framebufferRenderbuffer, "glFramebufferRenderbuffer");
+    LoadGlCall(calls.checkFramebufferStatus, "glCheckFramebufferStatus");
+    LoadGlCall(calls.genRenderbuffers, "glGenRenderbuffers");
+    LoadGlCall(calls.deleteRenderbuffers, "glDeleteRenderbuffers");
+    LoadGlCall(calls.bindRenderbuffer, "glBindRenderbuffer");
+    LoadGlCall(calls.renderbufferStorage, "glRenderbufferStorage");
+    LoadGlCall(calls.blitFramebuffer, "glBlitFramebuffer");
     calls.complete = calls.genFramebuffers && calls.deleteFramebuffers && calls.bindFramebuffer &&
                      calls.framebufferRenderbuffer && calls.checkFramebufferStatus && calls.genRenderbuffers &&
                      calls.deleteRenderbuffers && calls.bindRenderbuffer && calls.renderbufferStorage &&
@@ -81,16 +78,16 @@ const CopyCalls* CopiesOfParts() {
     static CopyCalls calls;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0 || !SoftwareRenderer()) return nullptr;
-    Load(calls.currentDisplay, "glXGetCurrentDisplay");
-    Load(calls.currentDrawable, "glXGetCurrentDrawable");
-    Load(calls.copySubBuffer, "glXCopySubBufferMESA");
+    LoadGlCall(calls.currentDisplay, "glXGetCurrentDisplay");
+    LoadGlCall(calls.currentDrawable, "glXGetCurrentDrawable");
+    LoadGlCall(calls.copySubBuffer, "glXCopySubBufferMESA");
     if (!calls.currentDisplay || !calls.currentDrawable || !calls.copySubBuffer) return nullptr;
     // An EGL context has no GLX drawable, and the extension must be one
     // this display can use.
     if (!calls.currentDisplay() || calls.currentDrawable() == 0) return nullptr;
     using QueryExtensions = const char* (*)(void*, int);
     QueryExtensions query = nullptr;
-    Load(query, "glXQueryExtensionsString");
+    LoadGlCall(query, "glXQueryExtensionsString");
     const char* extensions = query ? query(calls.currentDisplay(), 0) : nullptr;
     if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer")) return nullptr;
     return &calls;

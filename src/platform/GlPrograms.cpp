@@ -1,17 +1,16 @@
 #include "platform/GlPrograms.h"
 
-#include <SDL.h>
 #include <GL/gl.h>
 #include <GL/glext.h>
 
 #include <cstdlib>
 
+#include "platform/GlCalls.h"
+
 namespace platform {
 
 namespace {
 
-// Shader entry points are looked up from the driver: the system's headers
-// promise only OpenGL 1.1 at link time.
 struct ShaderCalls {
     PFNGLCREATESHADERPROC createShader = nullptr;
     PFNGLSHADERSOURCEPROC shaderSource = nullptr;
@@ -26,18 +25,17 @@ struct ShaderCalls {
     PFNGLUSEPROGRAMPROC useProgram = nullptr;
 
     bool Load() {
-        auto get = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-        createShader = reinterpret_cast<PFNGLCREATESHADERPROC>(get("glCreateShader"));
-        shaderSource = reinterpret_cast<PFNGLSHADERSOURCEPROC>(get("glShaderSource"));
-        compileShader = reinterpret_cast<PFNGLCOMPILESHADERPROC>(get("glCompileShader"));
-        getShaderiv = reinterpret_cast<PFNGLGETSHADERIVPROC>(get("glGetShaderiv"));
-        deleteShader = reinterpret_cast<PFNGLDELETESHADERPROC>(get("glDeleteShader"));
-        createProgram = reinterpret_cast<PFNGLCREATEPROGRAMPROC>(get("glCreateProgram"));
-        attachShader = reinterpret_cast<PFNGLATTACHSHADERPROC>(get("glAttachShader"));
-        linkProgram = reinterpret_cast<PFNGLLINKPROGRAMPROC>(get("glLinkProgram"));
-        getProgramiv = reinterpret_cast<PFNGLGETPROGRAMIVPROC>(get("glGetProgramiv"));
-        deleteProgram = reinterpret_cast<PFNGLDELETEPROGRAMPROC>(get("glDeleteProgram"));
-        useProgram = reinterpret_cast<PFNGLUSEPROGRAMPROC>(get("glUseProgram"));
+        LoadGlCall(createShader, "glCreateShader");
+        LoadGlCall(shaderSource, "glShaderSource");
+        LoadGlCall(compileShader, "glCompileShader");
+        LoadGlCall(getShaderiv, "glGetShaderiv");
+        LoadGlCall(deleteShader, "glDeleteShader");
+        LoadGlCall(createProgram, "glCreateProgram");
+        LoadGlCall(attachShader, "glAttachShader");
+        LoadGlCall(linkProgram, "glLinkProgram");
+        LoadGlCall(getProgramiv, "glGetProgramiv");
+        LoadGlCall(deleteProgram, "glDeleteProgram");
+        LoadGlCall(useProgram, "glUseProgram");
         return createShader && shaderSource && compileShader && getShaderiv && deleteShader && createProgram &&
                attachShader && linkProgram && getProgramiv && deleteProgram && useProgram;
     }
