@@ -15,7 +15,7 @@ public:
 
     // Builds the program in the current context; false leaves it out.
     bool Make();
-    // Lets go of them while their context is still current.
+    // Lets go of it while its context is still current.
     void Release();
     // Selects the program for the next drawing, unless it is selected.
     void Use(Kind kind);

@@ -152,9 +152,9 @@ void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSo
             break;
         }
     }
-    const GLubyte r = GLubyte(ClampByte(state.r)), g = GLubyte(ClampByte(state.g)), b = GLubyte(ClampByte(state.b));
-    const GLubyte a = AlphaByte(state.alpha);
-    glColor4ub(r, g, b, a);
+    glColor4ub(GLubyte(ClampByte(state.r)), GLubyte(ClampByte(state.g)), GLubyte(ClampByte(state.b)),
+               AlphaByte(state.alpha));
+    // Shapes are drawn on the fixed pipeline; pictures choose (ExecuteOne).
     if (!textured) programs_.Use(GlPrograms::Fixed);
 }
 
