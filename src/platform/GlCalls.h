@@ -2,6 +2,9 @@
 // OpenGL entry points beyond 1.1 are looked up from the driver at run time:
 // the system's headers promise only those of 1.1 at link time.
 #include <SDL.h>
+#include <GL/gl.h>
+
+#include <cstdlib>
 
 namespace platform {
 
@@ -9,6 +12,14 @@ namespace platform {
 template <typename F>
 void LoadGlCall(F& f, const char* name) {
     f = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+}
+
+// The current context's major OpenGL version, 0 when it does not say.
+// Entry points can be found for calls a context does not have, so callers
+// ask this as well.
+inline int GlMajorVersion() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version ? std::atoi(version) : 0;
 }
 
 }  // namespace platform

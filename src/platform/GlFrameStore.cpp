@@ -32,10 +32,7 @@ struct FramebufferCalls {
 const FramebufferCalls& Calls() {
     static FramebufferCalls calls;
     if (calls.complete) return calls;
-    if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
-        const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-        if (!version || version[0] < '3' || version[0] > '9') return calls;
-    }
+    if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") && GlMajorVersion() < 3) return calls;
     LoadGlCall(calls.genFramebuffers, "glGenFramebuffers");
     LoadGlCall(calls.deleteFramebuffers, "glDeleteFramebuffers");
     LoadGlCall(calls.bindFramebuffer, "glBindFramebuffer");

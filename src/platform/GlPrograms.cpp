@@ -3,8 +3,6 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include <cstdlib>
-
 #include "platform/GlCalls.h"
 
 namespace platform {
@@ -54,13 +52,6 @@ const char* const kCopyFragment =
     "varying vec2 place;\n"
     "void main() { gl_FragColor = texture2D(picture, place); }\n";
 
-// Entry points can be found for calls a context does not have, so the
-// context's version is asked as well.
-bool HasShaders() {
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    return version != nullptr && std::atoi(version) >= 2;
-}
-
 GLuint Compile(GLenum stage, const char* source) {
     const GLuint shader = gl.createShader(stage);
     if (shader == 0) return 0;
@@ -101,7 +92,7 @@ GLuint Link(const char* vertexSource, const char* fragmentSource) {
 
 bool GlPrograms::Make() {
     used_ = -1;
-    ids_[Copy] = HasShaders() && gl.Load() ? Link(kCopyVertex, kCopyFragment) : 0;
+    ids_[Copy] = GlMajorVersion() >= 2 && gl.Load() ? Link(kCopyVertex, kCopyFragment) : 0;
     return ids_[Copy] != 0;
 }
 

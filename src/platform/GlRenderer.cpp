@@ -115,7 +115,7 @@ void GlRenderer::ApplyScissor(const DrawState& state) {
     glScissor(rect[0], rect[1], rect[2], rect[3]);
 }
 
-void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSource) {
+void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSource, bool exact) {
     ApplyScissor(state);
     if (appliedTextured_ != int(textured)) {
         if (textured) glEnable(GL_TEXTURE_2D); else glDisable(GL_TEXTURE_2D);
@@ -152,10 +152,13 @@ void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSo
             break;
         }
     }
-    glColor4ub(GLubyte(ClampByte(state.r)), GLubyte(ClampByte(state.g)), GLubyte(ClampByte(state.b)),
-               AlphaByte(state.alpha));
-    // Shapes are drawn on the fixed pipeline; pictures choose (ExecuteOne).
-    if (!textured) programs_.Use(GlPrograms::Fixed);
+    const GLubyte r = GLubyte(ClampByte(state.r)), g = GLubyte(ClampByte(state.g)), b = GLubyte(ClampByte(state.b));
+    const GLubyte a = AlphaByte(state.alpha);
+    glColor4ub(r, g, b, a);
+    // A picture one texel a pixel, neither tinted nor faded, is a plain
+    // copy; everything else is drawn on the fixed pipeline.
+    const bool plainCopy = textured && exact && (r & g & b & a) == 255;
+    programs_.Use(plainCopy ? GlPrograms::Copy : GlPrograms::Fixed);
 }
 
 void GlRenderer::TexturedQuad(const DrawState& s, float x, float y, float left, float top, float right,
@@ -378,10 +381,7 @@ void GlRenderer::ExecuteOne(const DrawCommand& c, Image* image) {
         if (!texture) break;
         const bool exact = Exact(c);
         GlSetExactFilter(*texture, exact, image->Flags());
-        ApplyState(s, true, texture->opaque);
-        // One texel a pixel, neither tinted nor faded: a plain copy.
-        const bool plain = (ClampByte(s.r) & ClampByte(s.g) & ClampByte(s.b) & AlphaByte(s.alpha)) == 255;
-        programs_.Use(exact && plain ? GlPrograms::Copy : GlPrograms::Fixed);
+        ApplyState(s, true, texture->opaque, exact);
         const float iw = static_cast<float>(image->Width());
         const float ih = static_cast<float>(image->Height());
         if (c.kind == DrawCommand::Picture) {

@@ -77,7 +77,8 @@ private:
     void ExecuteOne(const DrawCommand& c, Image* image);
     void DrawAtOnce(Image& image);
     bool UpdateViewport();
-    void ApplyState(const DrawState& state, bool textured, bool opaqueSource);
+    // exact: a picture drawn one texel a pixel.
+    void ApplyState(const DrawState& state, bool textured, bool opaqueSource, bool exact = false);
     // Logical pixels to the drawable's, in OpenGL's rows (bottom up),
     // clipped to the logical screen.
     DrawableRect ToDrawable(const ScreenRect& logical) const;
