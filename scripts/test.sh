@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and runs every test: the unit
-# tests, the window tests under xvfb-run, the unit tests again built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of every
-# fuzz target (built with clang in build-fuzz).
+# tests, the window tests on X servers of their own (Xvfb), the unit tests
+# again built with AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# short run of every fuzz target (built with clang in build-fuzz).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 bash "$root/scripts/deps.sh"
 
 bash "$root/scripts/build.sh" "$root/build"
-bash "$root/scripts/build.sh" "$root/build-sanitize" -DZM_SANITIZE=ON -DZM_BUILD_BENCHMARKS=OFF
+# The sanitizers' tree is built at -O1, as they are meant to run.
+bash "$root/scripts/build.sh" "$root/build-sanitize" -DZM_SANITIZE=ON -DZM_BUILD_BENCHMARKS=OFF \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG"
 
 cd "$root/build"
 ctest -L unit -j"$jobs" --output-on-failure --timeout 300
-# Window tests: real X server (Xvfb) with Mesa's software renderer.
-xvfb-run -a -s "-screen 0 1024x768x24" \
-  env LIBGL_ALWAYS_SOFTWARE=1 ctest -L window --output-on-failure --timeout 300
+# Window tests: real X servers (Xvfb, one for each test) with Mesa's
+# software renderer, a few at a time.
+LIBGL_ALWAYS_SOFTWARE=1 ctest -L window -j"$(( (jobs + 1) / 2 ))" --output-on-failure --timeout 300
 
 cd "$root/build-sanitize"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -23,6 +23,8 @@ int ccComputerClickScoreCard(int x, int y) {
     return card->isEnteringScore == 1 ? 1 : 0;
 }
 
+bool ccComputerIsCategoryOpen(int category) { return gameplay.scorecard->IsCategoryFilled(category) == 0; }
+
 int ccComputerIsNumberHeld(int number) {
     for (int i = 0; i < DiceInPlay(); ++i) {
         const TDie* die = DieInPlay(i);

@@ -31,6 +31,9 @@ int ccComputerHoldDie(int index);
 // that started a score entry.
 int ccComputerClickScoreCard(int x, int y);
 
+// Whether the current seat's card still has the category open.
+bool ccComputerIsCategoryOpen(int category);
+
 // Whether a die in play is held (landed in its slot) and shows number.
 int ccComputerIsNumberHeld(int number);
 // Every die in play that is on the table and shows number goes to the hold,

@@ -8,11 +8,7 @@
 
 namespace {
 
-const TVeviduBrenno& Rules() { return *gameplay.veviduBrenno; }
-
-bool IsOpen(int category) { return gameplay.scorecard->IsCategoryFilled(category) == 0; }
-
-int DiceInPlay() { return gameplay.NumDiceInPlay(); }
+const TVeviduBrenno& BrennoRules() { return *gameplay.veviduBrenno; }
 
 // One row of a place-at-once test: a category, the rule that scores it,
 // and whether a showing straight is first chased into a full one.
@@ -66,7 +62,7 @@ int TComputerAIBrenno::LogicMedium() {
         placePoints = 1;
         return 0;
     }
-    if (focusOnCategory == -1) focusOnCategory = Rules().GetBestCategory();
+    if (focusOnCategory == -1) focusOnCategory = BrennoRules().GetBestCategory();
     return HoldDiceInFocusCategory() ? 0 : 1;
 }
 
@@ -112,7 +108,7 @@ int TComputerAIBrenno::HoldDiceInFocusCategory() {
 int TComputerAIBrenno::HoldFullStraight() {
     for (int value = 1; value <= 6; ++value) {
         if (IsNumberALreadyHeld(value)) continue;
-        for (int i = 0; i < DiceInPlay(); ++i) {
+        for (int i = 0; i < gameplay.NumDiceInPlay(); ++i) {
             const TDie* die = gameplay.dice[i].get();
             if (die && die->state == TDie::stateOnTable && die->number == value) {
                 ccComputerHoldDie(i);
@@ -129,7 +125,7 @@ int TComputerAIBrenno::HoldCabin() {
     int tripleValue = 0;
     for (int value = 6; value >= 1 && (pairValue == 0 || tripleValue == 0); --value) {
         int count = 0;
-        for (int i = 0; i < DiceInPlay(); ++i) {
+        for (int i = 0; i < gameplay.NumDiceInPlay(); ++i) {
             const TDie* die = gameplay.dice[i].get();
             if (die && die->number == value) ++count;
         }
@@ -141,7 +137,7 @@ int TComputerAIBrenno::HoldCabin() {
     if (pairValue == 0 || tripleValue == 0) return 0;
     int pairsSent = 0;
     int triplesSent = 0;
-    for (int i = 0; i < DiceInPlay(); ++i) {
+    for (int i = 0; i < gameplay.NumDiceInPlay(); ++i) {
         const TDie* die = gameplay.dice[i].get();
         if (!die) continue;
         if (die->number == pairValue && pairsSent < 2) {
@@ -161,7 +157,7 @@ int TComputerAIBrenno::HoldDiceWithMostOccurences() {
     return ccComputerHoldDiceWithMostOccurences(focusOnCategory);
 }
 
-int TComputerAIBrenno::DoPlacePoints() { return ccComputerPlacePoints(*this, Rules()); }
+int TComputerAIBrenno::DoPlacePoints() { return ccComputerPlacePoints(*this, BrennoRules()); }
 
 int TComputerAIBrenno::GetYvalueForCategory(int category) const {
     if (!gameplay.scorecard) return computerNoRow;
@@ -182,12 +178,12 @@ namespace {
 // stops the test while a throw is left and Full Straight is open.
 int RunPlaceRows(const TPlaceRow* rows, int count, int& placePoints, int& putPointsIn,
                  int& focusOnCategory) {
-    const TVeviduBrenno& rules = Rules();
+    const TVeviduBrenno& rules = BrennoRules();
     for (int r = 0; r < count; ++r) {
         const TPlaceRow& row = rows[r];
-        if (!IsOpen(row.category) || (rules.*row.points)() <= 0) continue;
+        if (!ccComputerIsCategoryOpen(row.category) || (rules.*row.points)() <= 0) continue;
         if (row.chasesFullStraight && gameplay.numThrows < 3 &&
-            IsOpen(categoryBrennoFullStraight)) {
+            ccComputerIsCategoryOpen(categoryBrennoFullStraight)) {
             focusOnCategory = categoryBrennoFullStraight;
             return 0;
         }
@@ -211,7 +207,7 @@ int TComputerAIBrenno::FirstMediumCheck() {
 }
 
 int TComputerAIBrenno::HoldDiceWithHighestNumbers(int addToHeld) {
-    return ccComputerHoldDiceWithHighestNumbers(Rules(), addToHeld);
+    return ccComputerHoldDiceWithHighestNumbers(BrennoRules(), addToHeld);
 }
 
 int TComputerAIBrenno::HoldDiceWithNumber(int number) { return ccComputerHoldDiceWithNumber(number); }

@@ -6,11 +6,9 @@
 
 namespace {
 
-const TVeviduNormal& Rules() { return *gameplay.vevidu; }
+const TVeviduNormal& NormalRules() { return *gameplay.vevidu; }
 
-bool IsOpen(int category) { return gameplay.scorecard->IsCategoryFilled(category) == 0; }
-
-bool SmallStraightShows() { return Rules().GetPointsStraight(4) > 0; }
+bool SmallStraightShows() { return NormalRules().GetPointsStraight(4) > 0; }
 
 }  // namespace
 
@@ -36,10 +34,10 @@ int TComputerAINormal::LogicMedium() {
         return 0;
     }
     if (SmallStraightShows()) {
-        if (gameplay.numThrows < 3 && IsOpen(categoryLargeStraight))
+        if (gameplay.numThrows < 3 && ccComputerIsCategoryOpen(categoryLargeStraight))
             focusOnCategory = categoryLargeStraight;
     } else if (focusOnCategory == -1) {
-        focusOnCategory = Rules().GetBestCategory();
+        focusOnCategory = NormalRules().GetBestCategory();
     }
     return HoldDiceInFocusCategory() ? 0 : 1;
 }
@@ -76,7 +74,7 @@ int TComputerAINormal::HoldDiceWithMostOccurences() {
     return ccComputerHoldDiceWithMostOccurences(focusOnCategory);
 }
 
-int TComputerAINormal::DoPlacePoints() { return ccComputerPlacePoints(*this, Rules()); }
+int TComputerAINormal::DoPlacePoints() { return ccComputerPlacePoints(*this, NormalRules()); }
 
 int TComputerAINormal::GetYvalueForCategory(int category) const {
     const bool scoring = (category >= categoryOnes && category <= categorySixes) ||
@@ -88,18 +86,18 @@ int TComputerAINormal::GetYvalueForCategory(int category) const {
 }
 
 int TComputerAINormal::CheckIfVeviduStraightOrFullHouse(int chase) {
-    const TVeviduNormal& rules = Rules();
+    const TVeviduNormal& rules = NormalRules();
     int category = categoryNone;
-    if (IsOpen(categoryYatzy) && rules.GetPointsVevidu() > 0) {
+    if (ccComputerIsCategoryOpen(categoryYatzy) && rules.GetPointsVevidu() > 0) {
         category = categoryYatzy;
-    } else if (IsOpen(categoryLargeStraight) && rules.GetPointsStraight(5) > 0) {
+    } else if (ccComputerIsCategoryOpen(categoryLargeStraight) && rules.GetPointsStraight(5) > 0) {
         category = categoryLargeStraight;
-    } else if (IsOpen(categorySmallStraight) && rules.GetPointsStraight(4) > 0) {
+    } else if (ccComputerIsCategoryOpen(categorySmallStraight) && rules.GetPointsStraight(4) > 0) {
         // While a throw is left, a small straight is worth more as the start
         // of a large one; the full house is then not looked at either.
-        if (chase == 1 && gameplay.numThrows < 3 && IsOpen(categoryLargeStraight)) return 0;
+        if (chase == 1 && gameplay.numThrows < 3 && ccComputerIsCategoryOpen(categoryLargeStraight)) return 0;
         category = categorySmallStraight;
-    } else if (IsOpen(categoryFullHouse) && rules.GetPointsFullHouse() > 0) {
+    } else if (ccComputerIsCategoryOpen(categoryFullHouse) && rules.GetPointsFullHouse() > 0) {
         category = categoryFullHouse;
     }
     if (category == categoryNone) return 0;
@@ -137,7 +135,7 @@ int TComputerAINormal::HoldSmallStraightDice() {
 }
 
 int TComputerAINormal::HoldDiceWithHighestNumbers(int addToHeld) {
-    return ccComputerHoldDiceWithHighestNumbers(Rules(), addToHeld);
+    return ccComputerHoldDiceWithHighestNumbers(NormalRules(), addToHeld);
 }
 
 int TComputerAINormal::HoldDiceWithNumber(int number) { return ccComputerHoldDiceWithNumber(number); }

@@ -7,10 +7,6 @@
 
 namespace {
 
-// The seats whose columns count, kept inside the card's four whatever the
-// table says.
-int SeatsInPlay() { return std::clamp(gameplay.numPlayers, 0, numSeats); }
-
 bool ValidSeat(int seat) { return seat >= 0 && seat < numSeats; }
 
 void SetScore(int seat, int total) {
@@ -23,6 +19,8 @@ int ScoreOf(int seat) {
 }
 
 }  // namespace
+
+int TScoreCard::SeatsInPlay() { return std::clamp(gameplay.numPlayers, 0, numSeats); }
 
 void TScoreCard::Clear() {
     for (auto& row : categoryPointsNormal) row.fill(-1);

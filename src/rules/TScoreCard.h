@@ -45,6 +45,9 @@ public:
     int LogicNormal();
     int LogicBrenno();
     static int FixSum(int value) { return value >= 0 ? value : 0; }
+    // The seats whose columns count, kept inside the card's four whatever
+    // the table says.
+    static int SeatsInPlay();
     // Sums, bonus and total of every seat in play; each seat's score
     // becomes its total.
     int ReCalculateNormal();

@@ -42,8 +42,6 @@ void DrawNumber(int value, int x, int y) {
                      0, 0, 0, 1);
 }
 
-int SeatsInPlay() { return std::clamp(gameplay.numPlayers, 0, numSeats); }
-
 void DrawCard(const TScoreCard& card, const CardPictures& pictures) {
     DrawPicture(*imagesScorecard, pictures.card, card.posx, card.posy);
     // The seat number may come from a saved game: only a seat of the card
@@ -64,7 +62,7 @@ void DrawScores(const TScoreCard& card, const Table& cells, int brenno) {
     for (int id = 0; id < static_cast<int>(cells.size()); ++id) {
         const int row = TScoreCard::CategoryToRow(id, brenno);
         if (row < 0) continue;
-        for (int seat = 0; seat < SeatsInPlay(); ++seat) {
+        for (int seat = 0; seat < TScoreCard::SeatsInPlay(); ++seat) {
             const int points = cells[id][seat];
             if (points >= 0) DrawNumber(points, card.ColumnCentre(seat), card.RowTop(row));
         }

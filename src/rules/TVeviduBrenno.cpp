@@ -11,10 +11,10 @@ namespace {
 
 // Chance is ranked at this fixed value whatever the dice show, so that it
 // stays the last resort of the computer player.
-constexpr int chanceRank = 8;
+constexpr int brennoChanceRank = 8;
 
 // The six-alike test always compares these six dice, whatever numDice says.
-constexpr int yatzyDice = 6;
+constexpr int brennoYatzyDice = 6;
 
 }  // namespace
 
@@ -82,7 +82,7 @@ int TVeviduBrenno::GetPointsLargeStraight() const { return StraightPoints(2, 6, 
 int TVeviduBrenno::GetPointsBrennoVevidu() const {
     if (!IsDieZeroOnTable()) return 0;
     const int first = GetTableDieNumber(0);
-    for (int i = 1; i < yatzyDice; ++i)
+    for (int i = 1; i < brennoYatzyDice; ++i)
         if (GetTableDieNumber(i) != first) return 0;
     return 100;
 }
@@ -167,7 +167,7 @@ int TVeviduBrenno::GetBestCategory() const {
             case categoryBrennoCabin: points = GetPointsCabin(); break;
             case categoryBrennoHouse: points = GetPointsHouse(); break;
             case categoryBrennoTower: points = GetPointsTower(); break;
-            case categoryBrennoChance: points = chanceRank; break;
+            case categoryBrennoChance: points = brennoChanceRank; break;
             case categoryBrennoYatzy: points = GetPointsBrennoVevidu(); break;
             // Ids 7 to 19 have no value: the upper sum, the rowless ids, the
             // bonus and the blank row, which stays open all game.

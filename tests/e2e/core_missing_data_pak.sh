@@ -15,8 +15,8 @@ mkdir -p "$out"
 # one: the font path is the server's, and no earlier test's windows stand
 # beside the boxes.
 if [ -z "${ZM_FONTS:-}" ]; then
-  xvfb-run -a -s "-screen 0 1024x768x24" env ZM_FONTS=usual bash "$0" "$@"
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -fp built-ins" env ZM_FONTS=built-ins bash "$0" "$@"
+  "$(dirname "$0")/../own-display.sh" env ZM_FONTS=usual bash "$0" "$@"
+  exec "$(dirname "$0")/../own-display.sh" -screen 0 1024x768x24 -fp built-ins -- env ZM_FONTS=built-ins bash "$0" "$@"
 fi
 fonts=$ZM_FONTS
 source "$(dirname "$0")/lib/failed_start.bash"
