@@ -1,7 +1,6 @@
 #include "graphics/DrawToolbox.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/Globals.h"
 #include "core/Input.h"
