@@ -110,6 +110,7 @@ int ccDrawRectOutline(int x, int y, int w, int h) {
 
 int ccFlip() {
     ccRenderer().Flip(ccFlipSync != 0);
+    ccCollisionLayers().Clear();
     return 0;
 }
 

@@ -41,7 +41,8 @@ int ccDrawRect(float x, float y, float w, float h,
                const std::shared_ptr<TShadow>& shadow = nullptr);
 // One-pixel outline covering columns x .. x + w - 1 and rows y .. y + h - 1.
 int ccDrawRectOutline(int x, int y, int w, int h);
-// Flips, waiting for the vertical blank when the flip-sync setting is on.
+// Flips, waiting for the vertical blank when the flip-sync setting is on;
+// the frame's collision layers are emptied with it.
 int ccFlip();
 // Smallest power of two not below n, starting at 1.
 int ccPow2Size(int n);

@@ -1,7 +1,6 @@
 #include "graphics/DrawToolbox.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/Globals.h"
 #include "core/Input.h"
@@ -141,23 +140,14 @@ int ccMidhandle(const ImagePtr& image, int flag) {
 
 int ccImageRectCollide(const ImagePtr& image, int x, int y, int frame, int rectX, int rectY,
                        int rectWidth, int rectHeight) {
-    if (!image || frame < 0 || frame >= image->Frames() || rectWidth <= 0 || rectHeight <= 0)
-        return 0;
-    // The frame's top-left corner on the screen, whole pixels as drawn.
-    const int left = x - static_cast<int>(std::floor(image->HandleX()));
-    const int top = y - static_cast<int>(std::floor(image->HandleY()));
-    const platform::Pixmap& pixels = image->Frame(frame);
-    const long long fromX = std::max<long long>(rectX, left);
-    const long long toX = std::min<long long>(static_cast<long long>(rectX) + rectWidth,
-                                              static_cast<long long>(left) + pixels.Width());
-    const long long fromY = std::max<long long>(rectY, top);
-    const long long toY = std::min<long long>(static_cast<long long>(rectY) + rectHeight,
-                                              static_cast<long long>(top) + pixels.Height());
-    for (long long py = fromY; py < toY; ++py)
-        for (long long px = fromX; px < toX; ++px)
-            if ((pixels.ReadPixel(static_cast<int>(px - left), static_cast<int>(py - top)) >> 24) != 0)
-                return 1;
-    return 0;
+    if (!image) return 0;
+    platform::CollisionLayers& layers = ccCollisionLayers();
+    layers.Clear();
+    layers.Write(*image, frame, ccRenderer().State(), static_cast<float>(x), static_cast<float>(y),
+                 platform::collisionLayer1);
+    const auto hits = layers.Test(platform::CollisionMask::OfRect(rectX, rectY, rectWidth, rectHeight),
+                                  platform::collisionLayer1);
+    return hits.empty() ? 0 : 1;
 }
 
 ImagePtr vqCopyImage(const ImagePtr& image, int x, int y, int w, int h) {

@@ -50,8 +50,10 @@ int ccClipImageToViewport(const ImagePtr& image, float x, float y, float viewX, 
                           float viewWidth, float viewHeight, int offsetX, int offsetY);
 // Handle at the centre (flag set) or at the top-left corner.
 int ccMidhandle(const ImagePtr& image, int flag);
-// 1 when an opaque pixel of the frame drawn at (x, y) by its handle lies
-// inside the rectangle; drawing scale and rotation are not applied.
+// 1 when an opaque pixel of the frame drawn at (x, y) by its handle, with
+// the drawing state's scale, rotation and origin, lies inside the
+// rectangle of screen pixels. Empties every collision layer and leaves the
+// frame in layer 1.
 int ccImageRectCollide(const ImagePtr& image, int x, int y, int frame, int rectX, int rectY,
                        int rectWidth, int rectHeight);
 // A new image (default flags) of the w x h rectangle at (x, y) of the

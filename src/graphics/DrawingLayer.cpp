@@ -1,5 +1,9 @@
 #include "graphics/DrawingLayer.h"
 
+#include <cmath>
+#include <utility>
+
+#include "graphics/TGameImage.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -26,4 +30,16 @@ platform::Renderer& ccRenderer() {
     if (services.display) return services.display->GetRenderer();
     static IdleRenderer idle;
     return idle;
+}
+
+platform::CollisionLayers& ccCollisionLayers() {
+    static platform::CollisionLayers layers;
+    return layers;
+}
+
+void ccWriteCollisionImage(const std::shared_ptr<TGameImage>& picture, float x, float y,
+                           platform::CollisionLayers::Identity identity) {
+    if (!picture || !picture->image) return;
+    ccCollisionLayers().Write(*picture->image, 0, ccRenderer().State(), std::trunc(x), std::trunc(y),
+                              platform::collisionLayer1, std::move(identity));
 }

@@ -1,5 +1,7 @@
 #include "graphics/TGameObjectList.h"
 
+#include "graphics/DrawingLayer.h"
+
 std::shared_ptr<TGameObject> TGameObjectList::AddNew(int x, int y, const std::shared_ptr<TGameImage>& picture) {
     return Adopt(TGameObject::Create(picture, static_cast<float>(x), static_cast<float>(y)));
 }
@@ -9,7 +11,10 @@ int TGameObjectList::Move() {
     return 0;
 }
 
-int TGameObjectList::Collide() { return 0; }
+int TGameObjectList::Collide() {
+    ForEach([](const Item& object) { ccWriteCollisionImage(object->image, object->x, object->y, object); });
+    return 0;
+}
 
 int TGameObjectList::Kill() {
     ForEach([](const Item& object) { object->Kill(); });

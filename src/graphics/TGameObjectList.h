@@ -15,8 +15,9 @@ public:
     // A new object with the picture at (x, y), appended.
     std::shared_ptr<TGameObject> AddNew(int x, int y, const std::shared_ptr<TGameImage>& picture);
     int Move();
-    // The drawing layer keeps no collision layers, so there is nothing to
-    // write into; kept for callers of the framework.
+    // Writes each member's picture, frame 0, at its position cut to whole
+    // pixels into collision layer 1 (ccCollisionLayers) with the member as
+    // the entry's identity; tests nothing.
     int Collide();
     // Every member's Kill, which empties the list.
     int Kill();

@@ -1,5 +1,6 @@
 #include "graphics/TParticleList.h"
 
+#include "graphics/DrawingLayer.h"
 #include "graphics/TickLength.h"
 
 TParticleList::~TParticleList() {
@@ -131,4 +132,7 @@ int TParticleList::ProcessScale(float scaleX, float scaleY, float offsetX, float
     return 0;
 }
 
-int TParticleList::Collide() { return 0; }
+int TParticleList::Collide() {
+    ForEach([](const Item& particle) { ccWriteCollisionImage(particle->image, particle->x, particle->y, particle); });
+    return 0;
+}

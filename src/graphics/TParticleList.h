@@ -42,7 +42,8 @@ public:
     int ScaleCoords();
     int AddOffsets(float offsetX, float offsetY);
     int ProcessScale(float scaleX, float scaleY, float offsetX, float offsetY);
-    // The drawing layer keeps no collision layers, so there is nothing to
-    // write into; kept for callers of the framework.
+    // Writes each particle's picture, frame 0, at its position cut to whole
+    // pixels into collision layer 1 (ccCollisionLayers) with the particle as
+    // the entry's identity; tests nothing.
     int Collide();
 };

@@ -8,7 +8,7 @@
 #include "graphics/Globals.h"
 #include "graphics/TParticleList.h"
 #include "graphics/TextDrawing.h"
-#include "resources/StopWatch.h"
+#include "resources/ClockHelpers.h"
 #include "resources/TGameText.h"
 #include "screens/Globals.h"
 #include "table/Globals.h"

@@ -10,6 +10,7 @@
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "graphics/DrawHelpers.h"
+#include "graphics/DrawingLayer.h"
 #include "graphics/TShadow.h"
 #include "platform/Audio.h"
 #include "platform/Events.h"
@@ -190,24 +191,44 @@ TEST_F(DrawToolboxTest, PixelExactImageAgainstRectangle) {
     struct Case {
         const char* name;
         float handle;
+        float scale, turn;
         int rx, ry, rw, rh;
         int hit;
     };
     // The frame is drawn at (100, 200).
     const Case cases[] = {
-        {"rectangle over the opaque pixel", 0, 106, 203, 1, 1, 1},
-        {"over the image but only transparent pixels", 0, 100, 200, 6, 10, 0},
-        {"edge just short of the pixel", 0, 107, 190, 20, 20, 0},
-        {"handle at the centre moves the frame", 5, 101, 198, 1, 1, 1},
-        {"nowhere near", 0, 0, 0, 50, 50, 0},
-        {"rectangle of no size", 0, 106, 203, 0, 1, 0},
+        {"rectangle over the opaque pixel", 0, 1, 0, 106, 203, 1, 1, 1},
+        {"over the image but only transparent pixels", 0, 1, 0, 100, 200, 6, 10, 0},
+        {"edge just short of the pixel", 0, 1, 0, 107, 190, 20, 20, 0},
+        {"handle at the centre moves the frame", 5, 1, 0, 101, 198, 1, 1, 1},
+        {"nowhere near", 0, 1, 0, 0, 0, 50, 50, 0},
+        {"rectangle of no size", 0, 1, 0, 106, 203, 0, 1, 0},
+        {"scaled twice, the pixel is 2 x 2 at twice its offset", 0, 2, 0, 113, 207, 1, 1, 1},
+        {"scaled, the unscaled place is empty", 0, 2, 0, 106, 203, 1, 1, 0},
+        {"turned a quarter clockwise about the handle", 0, 1, 90, 96, 206, 1, 1, 1},
+        {"turned, the unturned place is empty", 0, 1, 90, 106, 203, 1, 1, 0},
     };
+    auto& gfx = ccRenderer();
     for (const Case& c : cases) {
         sprite->SetHandle(c.handle, c.handle);
+        gfx.SetScale(c.scale, c.scale);
+        gfx.SetRotation(c.turn);
         EXPECT_EQ(ccImageRectCollide(sprite, 100, 200, 0, c.rx, c.ry, c.rw, c.rh), c.hit) << c.name;
     }
+    gfx.SetScale(1, 1);
+    gfx.SetRotation(0);
+    sprite->SetHandle(0, 0);
     EXPECT_EQ(ccImageRectCollide(sprite, 100, 200, 3, 100, 200, 10, 10), 0) << "a frame it does not have";
     EXPECT_EQ(ccImageRectCollide(nullptr, 100, 200, 0, 100, 200, 10, 10), 0);
+
+    // It starts from empty layers and leaves its frame in layer 1.
+    ccCollisionLayers().Write(*sprite, 0, gfx.State(), 0, 0, platform::allCollisionLayers);
+    EXPECT_EQ(ccImageRectCollide(sprite, 100, 200, 0, 6, 3, 1, 1), 0) << "what was written before is gone";
+    EXPECT_EQ(ccCollisionLayers().Entries(), 1);
+    EXPECT_FALSE(ccCollisionLayers()
+                     .Test(platform::CollisionMask::OfRect(106, 203, 1, 1), platform::collisionLayer1)
+                     .empty());
+    ccCollisionLayers().Clear();
 }
 
 TEST_F(DrawToolboxTest, CopyOfPartOfAnImage) {

@@ -6,6 +6,7 @@
 
 #include "TableScreenFixture.h"
 #include "platform/Files.h"
+#include "resources/Globals.h"
 #include "resources/TIniFile.h"
 #include "table/QVEndLevelMenu.h"
 
@@ -247,9 +248,11 @@ TEST_F(TableOverlay, TheGameOverMenuPlaysAgainOrLeaves) {
         OpenTable(TGamePlay::modeNormal, {1, 0});
         gameplay.state = TGamePlay::stateStartGameOver;
         gameplay.generalCounter.Clear();
+        TimeClockStopValue = 0;
         ASSERT_TRUE(TickUntil([] { return gameplay.state == TGamePlay::stateShowGameFinishedMessage; }));
         Ticks(2);
         ASSERT_TRUE(VictoryParticles);
+        EXPECT_NE(TimeClockStopValue, 0) << "the game's end stops the stopwatch";
         EXPECT_EQ(states.disableButtons, 1);
         // The menu button does nothing now.
         ClickMenuButton();
