@@ -195,11 +195,11 @@ void PaintClipped(Canvas& target, Canvas& material) {
 }
 
 void DrawPanel(Canvas& canvas, double x, double y, double w, double h, double radius, PanelKind kind,
-               uint32_t seed) {
+               uint32_t seed, double frame) {
     using namespace palette;
     cairo_t* cr = canvas.cr();
     if (kind == PanelKind::Wood) {
-        const double frame = std::clamp(std::min(w, h) * 0.07, 8.0, 16.0);
+        if (frame <= 0) frame = std::clamp(std::min(w, h) * 0.07, 8.0, 16.0);
         Canvas wood(canvas.Width(), canvas.Height());
         PaintWood(wood, seed);
         RoundedRect(cr, x, y, w, h, radius);
@@ -272,6 +272,24 @@ void DrawPanel(Canvas& canvas, double x, double y, double w, double h, double ra
     cairo_set_line_width(cr, 1.0);
     SetRgb(cr, kGoldLight, warm ? 0.35 : 0.18);
     cairo_stroke(cr);
+}
+
+void DrawWell(Canvas& canvas, double x, double y, double w, double h, double radius) {
+    cairo_t* cr = canvas.cr();
+    RoundedRect(cr, x, y, w, h, radius);
+    cairo_pattern_t* cloth = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgba(cloth, 0, 0, 0.02, 0.01, 0.42);
+    cairo_pattern_add_color_stop_rgba(cloth, 1, 0, 0.02, 0.01, 0.30);
+    cairo_set_source(cr, cloth);
+    cairo_fill(cr);
+    cairo_pattern_destroy(cloth);
+    InnerShadow(canvas, [&](cairo_t* c) { RoundedRect(c, x, y, w, h, radius); }, 4, 0.6);
+    cairo_pattern_t* gold = GoldGradient(y, y + h);
+    RoundedRect(cr, x - 0.75, y - 0.75, w + 1.5, h + 1.5, radius + 0.75);
+    cairo_set_line_width(cr, 1.4);
+    cairo_set_source(cr, gold);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(gold);
 }
 
 void DrawLettering(Canvas& canvas, const std::string& text, double size, double cx, double cy,
