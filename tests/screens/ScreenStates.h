@@ -418,6 +418,28 @@ inline void AddPlayerInTheMiddle(const Frame&) {
     EXPECT_NEAR(middle, 400.0f, 1.0f) << "Add Player is off the middle";
 }
 
+// The note under the quit question stands inside the question's panel.
+inline void NoteInsideTheQuestion(const Frame& frame) {
+    const platform::Image* panel = gameGUI->QuitInput->Background.get();
+    const platform::Image* font = BitMapFont20->Image.get();
+    std::size_t first = frame.size();
+    for (std::size_t i = 0; i < frame.size(); ++i)
+        if (frame[i].image == panel) first = i;
+    ASSERT_LT(first, frame.size()) << "the question's panel is drawn";
+    const Box shown = InkOnScreen(frame[first], 128);
+    int glyphs = 0;
+    for (std::size_t i = first + 1; i < frame.size(); ++i) {
+        if (frame[i].image != font) continue;
+        const Box ink = InkOnScreen(frame[i], 1);
+        if (ink.Empty()) continue;
+        ++glyphs;
+        // Clear of the panel's wooden frame, too.
+        EXPECT_TRUE(ink.x0 >= shown.x0 + 16 && ink.x1 <= shown.x1 - 16 && ink.y0 >= shown.y0 && ink.y1 <= shown.y1)
+            << "a letter of the note at " << ink << " stands outside the panel " << shown;
+    }
+    EXPECT_GT(glyphs, 0) << "the note is drawn";
+}
+
 inline Pictures TitleLogo() { return {ScreenStates::Title()->Header->image->image.get()}; }
 
 inline const std::vector<ScreenState>& AllScreenStates() {
@@ -509,7 +531,8 @@ inline const std::vector<ScreenState>& AllScreenStates() {
         // The menu button stays drawn, inactive, under the question.
         {.name = "table-quit",
          .reach = &S::QuitQuestion,
-         .front = [] { return S::Those({S::MenuOf(gameGUI->QuitInput)}); }},
+         .front = [] { return S::Those({S::MenuOf(gameGUI->QuitInput)}); },
+         .extra = NoteInsideTheQuestion},
         {.name = "tutorial-1", .reach = &S::Tutorial1, .front = [] { return S::Those({gameGUI->MainMenu}); }},
         {.name = "tutorial-2", .reach = &S::Tutorial2, .front = [] { return S::Those({gameGUI->MainMenu}); }},
         {.name = "tutorial-3", .reach = &S::Tutorial3, .front = [] { return S::Those({gameGUI->MainMenu}); }},
