@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "DrawnFrame.h"
-#include "ScreenStates.h"
+#include "ScreenStateList.h"
 #include "graphics/Globals.h"
 #include "graphics/TBitmapFont.h"
 #include "graphics/TGameImage.h"
@@ -30,11 +30,6 @@ constexpr int kShows = 16;
 
 class ScreenLayoutTest : public ScreenStates, public ::testing::WithParamInterface<ScreenState> {
 protected:
-    void SetUp() override {
-        ScreenStates::SetUp();
-        ShowTutorial1 = ShowTutorial2 = ShowTutorial3 = ShowTutorial4 = ShowTutorial5 = 0;
-    }
-
     // The pictures the pointer and the particles are drawn with: they may
     // stand at the screen's edge or fly off it.
     static std::set<const platform::Image*> Loose() {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "ScreenStates.h"
+#include "ScreenStateList.h"
 #include "platform/Pixmap.h"
 #include "platform/Platform.h"
 
@@ -116,7 +116,6 @@ protected:
         ASSERT_TRUE(platform::InstallRealServices());
         std::unique_ptr<platform::Display> window = std::move(platform::Get().display);
         ScreenStates::SetUp();
-        ShowTutorial1 = ShowTutorial2 = ShowTutorial3 = ShowTutorial4 = ShowTutorial5 = 0;
         auto mirrored = std::make_unique<MirroredDisplay>(std::move(window));
         display_ = mirrored.get();
         services.display = display_;

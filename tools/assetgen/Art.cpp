@@ -30,6 +30,17 @@ FT_Library gLibrary = nullptr;
 FT_Face gFace = nullptr;
 cairo_font_face_t* gFontFace = nullptr;
 
+// Fills the current path with a gradient running down from y0 to y1.
+void FillDown(cairo_t* cr, double y0, double y1, const Rgb& top, double topAlpha, const Rgb& bottom,
+              double bottomAlpha) {
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(fill, 0, top.r, top.g, top.b, topAlpha);
+    cairo_pattern_add_color_stop_rgba(fill, 1, bottom.r, bottom.g, bottom.b, bottomAlpha);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+}
+
 void InnerShadow(Canvas& canvas, const std::function<void(cairo_t*)>& inner, double blur, double alpha) {
     // The shadow of everything outside the shape, seen from inside it.
     Canvas layer(canvas.Width(), canvas.Height());
@@ -235,19 +246,9 @@ void DrawPanel(Canvas& canvas, double x, double y, double w, double h, double ra
     const bool warm = kind == PanelKind::GoldGlass;
     RoundedRect(cr, x, y, w, h, radius);
     if (warm) {
-        cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + h);
-        cairo_pattern_add_color_stop_rgba(fill, 0, 0.42, 0.28, 0.06, 0.86);
-        cairo_pattern_add_color_stop_rgba(fill, 1, 0.20, 0.12, 0.02, 0.86);
-        cairo_set_source(cr, fill);
-        cairo_fill(cr);
-        cairo_pattern_destroy(fill);
+        FillDown(cr, y, y + h, {0.42, 0.28, 0.06}, 0.86, {0.20, 0.12, 0.02}, 0.86);
     } else {
-        cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + h);
-        cairo_pattern_add_color_stop_rgba(fill, 0, 0.06, 0.10, 0.08, 0.80);
-        cairo_pattern_add_color_stop_rgba(fill, 1, 0.01, 0.03, 0.02, 0.84);
-        cairo_set_source(cr, fill);
-        cairo_fill(cr);
-        cairo_pattern_destroy(fill);
+        FillDown(cr, y, y + h, {0.06, 0.10, 0.08}, 0.80, {0.01, 0.03, 0.02}, 0.84);
     }
     // A glassy sheen over the upper half.
     cairo_save(cr);
@@ -277,12 +278,7 @@ void DrawPanel(Canvas& canvas, double x, double y, double w, double h, double ra
 void DrawWell(Canvas& canvas, double x, double y, double w, double h, double radius) {
     cairo_t* cr = canvas.cr();
     RoundedRect(cr, x, y, w, h, radius);
-    cairo_pattern_t* cloth = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgba(cloth, 0, 0, 0.02, 0.01, 0.42);
-    cairo_pattern_add_color_stop_rgba(cloth, 1, 0, 0.02, 0.01, 0.30);
-    cairo_set_source(cr, cloth);
-    cairo_fill(cr);
-    cairo_pattern_destroy(cloth);
+    FillDown(cr, y, y + h, {0, 0.02, 0.01}, 0.42, {0, 0.02, 0.01}, 0.30);
     InnerShadow(canvas, [&](cairo_t* c) { RoundedRect(c, x, y, w, h, radius); }, 4, 0.6);
     cairo_pattern_t* gold = GoldGradient(y, y + h);
     RoundedRect(cr, x - 0.75, y - 0.75, w + 1.5, h + 1.5, radius + 0.75);
