@@ -131,7 +131,7 @@ void WidgetPictures(AssetContext& context) {
     DrawPanel(prompt, 0, 0, promptW, promptH, 16, PanelKind::Wood, 110);
     DrawWell(prompt, 83, 44, promptW - 166, 46, 7);
     TextPathCentred(prompt.cr(), "At most ten characters", 14, promptW / 2.0, 102);
-    SetRgb(prompt.cr(), palette::kIvoryShade, 0.7);
+    SetRgb(prompt.cr(), palette::kIvoryShade, 0.85);
     cairo_fill(prompt.cr());
     SaveGraphic(context, "entername", prompt);
     LoadingBar(context, false);
