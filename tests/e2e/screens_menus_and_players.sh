@@ -43,7 +43,7 @@ click 400 580
 sleep 0.5
 shot screens-e2e-player-manager.png
 [ "$(changed_since "$out/screens-e2e-menus-title.png" 480x360+160+120)" -gt 5000 ] || fail "no player manager"
-click 335 448
+click 335 503
 sleep 0.5
 shot screens-e2e-player-manager-prompt.png
 xdotool key Escape

@@ -241,6 +241,18 @@ TEST(GeneratedData, GameTextIsWellFormedAndHasTheKeysTheGameAsksFor) {
     for (const char* key : keys) EXPECT_TRUE(table.count(key) && !table.at(key).empty()) << key;
     for (int i = 1; i <= 8; ++i) EXPECT_TRUE(table.count("Opponent " + std::to_string(i))) << i;
     for (int i = 1; i <= 10; ++i) EXPECT_TRUE(table.count("Highscore Name " + std::to_string(i))) << i;
+    // A default high score under a computer opponent's name would read as
+    // that opponent's result.
+    for (int i = 1; i <= 10; ++i) {
+        const auto entry = table.find("Highscore Name " + std::to_string(i));
+        if (entry == table.end() || entry->second.empty()) continue;
+        for (int k = 1; k <= 8; ++k) {
+            const auto opponent = table.find("Opponent " + std::to_string(k));
+            if (opponent != table.end() && !opponent->second.empty()) {
+                EXPECT_NE(entry->second[0], opponent->second[0]) << "high-score name " << i << ", opponent " << k;
+            }
+        }
+    }
     EXPECT_NE(table.at("Opponents Message 3")[0].find("AAA"), std::string::npos);
 
     // A description panel holds one line, or two lines lifted by 11 px; the

@@ -192,7 +192,7 @@ TEST_F(WidgetsWindow, TheQuestionStandsOverTheDimmedTable) {
     const auto screen = Shoot("question-dimmed");
     EXPECT_LT(MeanBrightness(screen, 560, 480, 200, 60), MeanBrightness(bright, 560, 480, 200, 60) * 0.6);
     // The panel is drawn over the dim, centred, with the question in white.
-    EXPECT_EQ(question->x, 100);
+    EXPECT_EQ(question->x, (800 - question->w) / 2);
     EXPECT_GT(std::abs(MeanBrightness(screen, 300, 330, 200, 10) - MeanBrightness(dimmed, 300, 330, 200, 10)), 30.0);
 }
 

@@ -16,15 +16,29 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kJpegQuality = 90;
 
 // A thin double gold rule around the screen with small diamonds in the
-// corners: the frame shared by every background. An open corner leaves the
-// bottom-right corner free for the title's version line, the rules ending
-// in diamonds short of it.
-void GoldFrame(Canvas& canvas, bool openCorner = false) {
+// corners: the frame of the menu screens. The title's frame stays open
+// where its change-player button stands at the bottom (x 300 to 500 from
+// y 560) and in the bottom-right corner for the version line, the rules
+// ending in diamonds short of them.
+void GoldFrame(Canvas& canvas, bool title = false) {
     cairo_t* cr = canvas.cr();
+    struct Point {
+        double x, y;
+    };
+    struct Opening {
+        double x, y, w, h;
+        std::vector<Point> ends;
+    };
+    std::vector<Opening> openings;
+    if (title) {
+        openings.push_back({kScreenW - 128, kScreenH - 36, 128, 36, {{kScreenW - 128, kScreenH - 12},
+                                                                     {kScreenW - 12, kScreenH - 36}}});
+        openings.push_back({280, kScreenH - 44, 240, 44, {{280, kScreenH - 12}, {520, kScreenH - 12}}});
+    }
     cairo_save(cr);
-    if (openCorner) {
+    if (!openings.empty()) {
         cairo_rectangle(cr, 0, 0, kScreenW, kScreenH);
-        cairo_rectangle(cr, kScreenW - 128, kScreenH - 36, 128, 36);
+        for (const Opening& o : openings) cairo_rectangle(cr, o.x, o.y, o.w, o.h);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_clip(cr);
     }
@@ -36,16 +50,9 @@ void GoldFrame(Canvas& canvas, bool openCorner = false) {
         cairo_stroke(cr);
     }
     cairo_restore(cr);
-    struct Point {
-        double x, y;
-    };
     std::vector<Point> diamonds = {{12, 12}, {kScreenW - 12, 12}, {12, kScreenH - 12}};
-    if (openCorner) {
-        diamonds.push_back({kScreenW - 128, kScreenH - 12});
-        diamonds.push_back({kScreenW - 12, kScreenH - 36});
-    } else {
-        diamonds.push_back({kScreenW - 12, kScreenH - 12});
-    }
+    if (!title) diamonds.push_back({kScreenW - 12, kScreenH - 12});
+    for (const Opening& o : openings) diamonds.insert(diamonds.end(), o.ends.begin(), o.ends.end());
     for (const Point& d : diamonds) {
         const double cx = d.x, cy = d.y;
         cairo_move_to(cr, cx, cy - 8);
@@ -141,8 +148,9 @@ std::vector<uint8_t> DrawGameScreen(int number) {
             break;
         }
     }
+    // No frame: the score card runs from the top of the screen nearly to
+    // its bottom edge and would stand on it.
     Spotlight(canvas, 550, 260, 440, 0.12);
-    GoldFrame(canvas);
     return canvas.Jpeg(kJpegQuality);
 }
 

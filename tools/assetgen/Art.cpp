@@ -30,6 +30,17 @@ FT_Library gLibrary = nullptr;
 FT_Face gFace = nullptr;
 cairo_font_face_t* gFontFace = nullptr;
 
+// Fills the current path with a gradient running down from y0 to y1.
+void FillDown(cairo_t* cr, double y0, double y1, const Rgb& top, double topAlpha, const Rgb& bottom,
+              double bottomAlpha) {
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(fill, 0, top.r, top.g, top.b, topAlpha);
+    cairo_pattern_add_color_stop_rgba(fill, 1, bottom.r, bottom.g, bottom.b, bottomAlpha);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+}
+
 void InnerShadow(Canvas& canvas, const std::function<void(cairo_t*)>& inner, double blur, double alpha) {
     // The shadow of everything outside the shape, seen from inside it.
     Canvas layer(canvas.Width(), canvas.Height());
@@ -195,11 +206,11 @@ void PaintClipped(Canvas& target, Canvas& material) {
 }
 
 void DrawPanel(Canvas& canvas, double x, double y, double w, double h, double radius, PanelKind kind,
-               uint32_t seed) {
+               uint32_t seed, double frame) {
     using namespace palette;
     cairo_t* cr = canvas.cr();
     if (kind == PanelKind::Wood) {
-        const double frame = std::clamp(std::min(w, h) * 0.07, 8.0, 16.0);
+        if (frame <= 0) frame = std::clamp(std::min(w, h) * 0.07, 8.0, 16.0);
         Canvas wood(canvas.Width(), canvas.Height());
         PaintWood(wood, seed);
         RoundedRect(cr, x, y, w, h, radius);
@@ -235,19 +246,9 @@ void DrawPanel(Canvas& canvas, double x, double y, double w, double h, double ra
     const bool warm = kind == PanelKind::GoldGlass;
     RoundedRect(cr, x, y, w, h, radius);
     if (warm) {
-        cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + h);
-        cairo_pattern_add_color_stop_rgba(fill, 0, 0.42, 0.28, 0.06, 0.86);
-        cairo_pattern_add_color_stop_rgba(fill, 1, 0.20, 0.12, 0.02, 0.86);
-        cairo_set_source(cr, fill);
-        cairo_fill(cr);
-        cairo_pattern_destroy(fill);
+        FillDown(cr, y, y + h, {0.42, 0.28, 0.06}, 0.86, {0.20, 0.12, 0.02}, 0.86);
     } else {
-        cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + h);
-        cairo_pattern_add_color_stop_rgba(fill, 0, 0.06, 0.10, 0.08, 0.80);
-        cairo_pattern_add_color_stop_rgba(fill, 1, 0.01, 0.03, 0.02, 0.84);
-        cairo_set_source(cr, fill);
-        cairo_fill(cr);
-        cairo_pattern_destroy(fill);
+        FillDown(cr, y, y + h, {0.06, 0.10, 0.08}, 0.80, {0.01, 0.03, 0.02}, 0.84);
     }
     // A glassy sheen over the upper half.
     cairo_save(cr);
@@ -272,6 +273,19 @@ void DrawPanel(Canvas& canvas, double x, double y, double w, double h, double ra
     cairo_set_line_width(cr, 1.0);
     SetRgb(cr, kGoldLight, warm ? 0.35 : 0.18);
     cairo_stroke(cr);
+}
+
+void DrawWell(Canvas& canvas, double x, double y, double w, double h, double radius) {
+    cairo_t* cr = canvas.cr();
+    RoundedRect(cr, x, y, w, h, radius);
+    FillDown(cr, y, y + h, {0, 0.02, 0.01}, 0.42, {0, 0.02, 0.01}, 0.30);
+    InnerShadow(canvas, [&](cairo_t* c) { RoundedRect(c, x, y, w, h, radius); }, 4, 0.6);
+    cairo_pattern_t* gold = GoldGradient(y, y + h);
+    RoundedRect(cr, x - 0.75, y - 0.75, w + 1.5, h + 1.5, radius + 0.75);
+    cairo_set_line_width(cr, 1.4);
+    cairo_set_source(cr, gold);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(gold);
 }
 
 void DrawLettering(Canvas& canvas, const std::string& text, double size, double cx, double cy,

@@ -62,9 +62,13 @@ enum class PanelKind {
     Glass,       // smoked translucent glass with a fine gold rim
     GoldGlass,   // the same, warmer and brighter: highlighted rows
 };
-// A panel filling (x, y, w, h) of the canvas.
+// A panel filling (x, y, w, h) of the canvas; a wooden one's frame is
+// `frame` wide, or sized to the panel when that is 0.
 void DrawPanel(Canvas& canvas, double x, double y, double w, double h, double radius, PanelKind kind,
-               uint32_t seed);
+               uint32_t seed, double frame = 0);
+// A recess in a panel's felt, (x, y, w, h), for a box the game draws over
+// it: darker cloth with a shadowed top edge and a fine gold rim.
+void DrawWell(Canvas& canvas, double x, double y, double w, double h, double radius);
 
 struct LetteringStyle {
     bool gold = true;            // gold gradient fill, else `fill`

@@ -23,9 +23,13 @@ namespace {
 struct FontSpec {
     const char* name;
     int pixelSize;
+    // Width of the digits against the face's own: the score card centres
+    // every seat's number on columns 32 px apart, and three digits of the
+    // face's width would run into the next seat's.
+    double digitWidth = 1.0;
 };
 
-constexpr FontSpec fontSpecs[] = {{"font16", 16}, {"font20", 20}, {"font25", 25}, {"font45", 45}};
+constexpr FontSpec fontSpecs[] = {{"font16", 16}, {"font20", 20, 0.88}, {"font25", 25}, {"font45", 45}};
 
 // Empty pixels kept around every glyph so that filtered sampling never
 // picks up a neighbour.
@@ -80,7 +84,7 @@ private:
 int Ceil26Dot6(long v) { return static_cast<int>((v + 63) >> 6); }
 int Round26Dot6(long v) { return static_cast<int>((v + 32) >> 6); }
 
-std::vector<Glyph> RenderGlyphs(FT_Face face, int& ascender, int& lineHeight) {
+std::vector<Glyph> RenderGlyphs(FT_Face face, double digitWidth, int& ascender, int& lineHeight) {
     // The line's top is the face's Windows ascent, as in the system's own
     // text layout, so accented capitals stay below the top of the line.
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
@@ -97,8 +101,13 @@ std::vector<Glyph> RenderGlyphs(FT_Face face, int& ascender, int& lineHeight) {
     for (unsigned code : WantedCodes()) {
         const FT_UInt index = FT_Get_Char_Index(face, code);
         if (index == 0) continue;   // the face has no such letter: no box either
-        if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) continue;
-        if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) continue;
+        const bool narrowed = code >= '0' && code <= '9' && digitWidth != 1.0;
+        FT_Matrix narrow{static_cast<FT_Fixed>(digitWidth * 0x10000 + 0.5), 0, 0, 0x10000};
+        FT_Set_Transform(face, narrowed ? &narrow : nullptr, nullptr);
+        const bool loaded = FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0 &&
+                            FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0;
+        FT_Set_Transform(face, nullptr, nullptr);
+        if (!loaded) continue;
         const FT_Bitmap& bitmap = face->glyph->bitmap;
         Glyph glyph;
         glyph.code = code;
@@ -179,7 +188,7 @@ std::string Descriptor(const FontSpec& spec, const std::vector<Glyph>& glyphs, i
 void MakeFont(const AssetContext& context, const FontSpec& spec) {
     FreeTypeFace face(context.fontPath, spec.pixelSize);
     int ascender = 0, lineHeight = 0;
-    std::vector<Glyph> glyphs = RenderGlyphs(face.face(), ascender, lineHeight);
+    std::vector<Glyph> glyphs = RenderGlyphs(face.face(), spec.digitWidth, ascender, lineHeight);
     if (glyphs.empty()) throw std::runtime_error(std::string("no glyphs for ") + spec.name);
 
     int pageW = 128, usedH = 0;

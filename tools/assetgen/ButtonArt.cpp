@@ -40,9 +40,9 @@ const ButtonSpec kButtons[] = {
     {"backtomenu", "Main Menu", 250, 46, Finish::Walnut},
     {"nextpuzzle", "Next Game", 250, 46, Finish::Gold},
     {"restartpuzzle", "Play Again", 250, 46, Finish::Walnut},
-    {"playagain", "Play Again", 230, 38, Finish::Gold},
-    {"selectopponents", "Choose Opponents", 230, 38, Finish::Walnut},
-    {"exittomenu", "Main Menu", 230, 38, Finish::Walnut},
+    {"playagain", "Play Again", 230, 36, Finish::Gold},
+    {"selectopponents", "Choose Opponents", 230, 36, Finish::Walnut},
+    {"exittomenu", "Main Menu", 230, 36, Finish::Walnut},
     // Dialogs and the player manager.
     {"ok", "OK", 120, 44, Finish::Gold},
     {"yes", "Yes", 120, 44, Finish::Gold},
@@ -54,9 +54,11 @@ const ButtonSpec kButtons[] = {
     {"newgame", "New Game", 160, 44, Finish::Walnut},
     // Variant, opponents, options and high-score screens.
     {"backtiny", "Back", 120, 40, Finish::Walnut},
-    {"oktiny", "OK", 96, 36, Finish::Gold},
-    {"cancelsmall", "Cancel", 110, 36, Finish::Walnut},
-    {"addplayer", "Add Player", 140, 36, Finish::Walnut},
+    // "addplayer" stands centred over the row of the other two as wide as
+    // "cancelsmall", whose width the opponents screen places it by.
+    {"oktiny", "OK", 130, 36, Finish::Gold},
+    {"cancelsmall", "Cancel", 130, 36, Finish::Walnut},
+    {"addplayer", "Add Player", 130, 36, Finish::Walnut},
     {"playtiny", "Play", 110, 36, Finish::Gold},
     {"oksmall", "OK", 130, 44, Finish::Gold},
     {"clear", "Clear", 130, 44, Finish::Walnut},
@@ -69,7 +71,10 @@ const ButtonSpec kButtons[] = {
 };
 
 // The two large choices of the variant and opponents screens: a framed
-// felt tile with a title, a line under it and dice at the left.
+// felt tile with a title, a line under it and dice at the left. The two
+// stack without a gap from y 215 and grow by 1.15 under the pointer, with
+// the description plate from y 400 below them: 84 px high, a grown tile
+// keeps clear of its neighbour and of the plate.
 struct TileSpec {
     const char* file;
     const char* title;
@@ -97,7 +102,7 @@ const CheckSpec kChecks[] = {
 
 void Tile(const AssetContext& context, const TileSpec& spec, bool hover, uint32_t seed) {
     using namespace palette;
-    constexpr int w = 340, h = 100;
+    constexpr int w = 340, h = 84;
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
     const double x = kMargin, y = kMargin - 1, pw = w - 2 * kMargin, ph = h - 2 * kMargin;
@@ -117,7 +122,7 @@ void Tile(const AssetContext& context, const TileSpec& spec, bool hover, uint32_
         cairo_stroke(cr);
     }
     // The dice fan out from the left edge of the felt, each a little turned.
-    const double die = 32, step = spec.dice.size() > 2 ? 21 : 27;
+    const double die = 30, step = spec.dice.size() > 2 ? 20 : 26;
     const double first = 26, top = y + (ph - die) / 2;
     for (std::size_t i = 0; i < spec.dice.size(); ++i) {
         const double dx = first + step * static_cast<double>(i);
@@ -139,9 +144,9 @@ void Tile(const AssetContext& context, const TileSpec& spec, bool hover, uint32_
     LetteringStyle style;
     style.glowAlpha = hover ? 0.45 : 0.0;
     style.glowRadius = 0.18;
-    const double titleSize = FitTextSize(cr, spec.title, 36, x + pw - 14 - textLeft);
+    const double titleSize = FitTextSize(cr, spec.title, 32, x + pw - 14 - textLeft);
     DrawLettering(canvas, spec.title, titleSize, textCentre, y + ph * 0.40, style);
-    const double lineSize = FitTextSize(cr, spec.line, 15, x + pw - 14 - textLeft);
+    const double lineSize = FitTextSize(cr, spec.line, 14, x + pw - 14 - textLeft);
     TextPathCentred(cr, spec.line, lineSize, textCentre, y + ph * 0.72 + 1);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
     cairo_fill(cr);

@@ -282,6 +282,27 @@ void Blur(Canvas& canvas, double radius) {
     canvas.EndPixels();
 }
 
+void FeatherEdges(Canvas& canvas, double width) {
+    if (width <= 0) return;
+    canvas.BeginPixels();
+    for (int y = 0; y < canvas.Height(); ++y) {
+        uint32_t* row = canvas.Row(y);
+        const double dy = std::min(y, canvas.Height() - 1 - y);
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const double d = std::min<double>(dy, std::min(x, canvas.Width() - 1 - x));
+            if (d >= width) continue;
+            // Smooth from nothing on the outermost pixel to all of it `width` in.
+            const double t = d / width;
+            const double f = t * t * (3 - 2 * t);
+            const uint32_t px = row[x];
+            uint32_t out = 0;
+            for (int c = 0; c < 4; ++c) out |= static_cast<uint32_t>(((px >> (8 * c)) & 0xFF) * f + 0.5) << (8 * c);
+            row[x] = out;
+        }
+    }
+    canvas.EndPixels();
+}
+
 void AddGrain(Canvas& canvas, double amount, Rng& rng) {
     canvas.BeginPixels();
     for (int y = 0; y < canvas.Height(); ++y) {

@@ -69,6 +69,11 @@ private:
 // Three box passes: close enough to a Gaussian of the given radius.
 void Blur(Canvas& canvas, double radius);
 
+// Fades the picture out towards its border, to nothing on the outermost
+// pixels: a picture the game also draws as added light (a glow) then
+// shows no edge.
+void FeatherEdges(Canvas& canvas, double width);
+
 // Multiplies every pixel's colour by (1 + amount * n) with n in [-1, 1] drawn
 // from the generator: the fine grain of felt, paper and wood.
 void AddGrain(Canvas& canvas, double amount, Rng& rng);

@@ -15,7 +15,7 @@ void SaveGraphic(const AssetContext& context, const std::string& name, Canvas& c
 // A die of `size` pixels turned by `angle` (radians) around (cx, cy), with
 // its shadow cast down and to the right.
 void LooseDie(Canvas& canvas, double cx, double cy, double size, double angle, int face);
-// A screen's gold heading, 440 x 80, as data/graphics/<name>.png.
+// A screen's gold heading, 500 x 100, as data/graphics/<name>.png.
 void SaveHeading(const AssetContext& context, const std::string& name, const std::string& text);
 
 // The archive's pictures, drawn on demand by the packing module: loose files

@@ -12,11 +12,16 @@ namespace assetgen {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// The screens pulse these with a glow that draws the whole picture again
+// as added light, so the lettering's halo has room to die out well inside
+// the picture. Drawn centred at y 50 or 60, it stays on the screen.
 void SaveHeading(const AssetContext& context, const std::string& name, const std::string& text) {
-    Canvas heading(440, 80);
+    Canvas heading(500, 100);
     LetteringStyle style;
     style.glowAlpha = 0.5;
-    DrawLettering(heading, text, FitTextSize(heading.cr(), text, 58, 400), 220, 40, style);
+    style.glowRadius = 0.2;
+    DrawLettering(heading, text, FitTextSize(heading.cr(), text, 58, 400), 250, 48, style);
+    FeatherEdges(heading, 10);
     SaveGraphic(context, name, heading);
 }
 
@@ -50,17 +55,21 @@ void Logo(const AssetContext& context) {
     title.glowAlpha = 0.55;
     title.glowRadius = 0.18;
     title.outlineWidth = 0.07;
+    // Set low in the picture: the player manager, centred on the screen,
+    // reaches up to y 55 and hides the whole logo behind it.
     const double size = FitTextSize(canvas.cr(), "Zellomar", 120, 440);
-    DrawLettering(canvas, "Zellomar", size, w / 2.0 + 24, 82, title);
+    DrawLettering(canvas, "Zellomar", size, w / 2.0 + 24, 94, title);
     LetteringStyle gold;
     gold.glowAlpha = 0.35;
     gold.outlineWidth = 0.09;
-    DrawLettering(canvas, "G O L D", 34, w / 2.0 + 24, 158, gold);
-    Rule(canvas, w / 2.0 - 52, w / 2.0 - 190, 158);
-    Rule(canvas, w / 2.0 + 100, w / 2.0 + 238, 158);
-    LooseDie(canvas, 62, 62, 50, -0.42, 5);
-    LooseDie(canvas, 40, 128, 42, 0.30, 3);
-    LooseDie(canvas, 92, 150, 36, 0.85, 6);
+    DrawLettering(canvas, "G O L D", 34, w / 2.0 + 24, 166, gold);
+    Rule(canvas, w / 2.0 - 52, w / 2.0 - 190, 166);
+    Rule(canvas, w / 2.0 + 100, w / 2.0 + 238, 166);
+    LooseDie(canvas, 62, 72, 50, -0.42, 5);
+    LooseDie(canvas, 40, 138, 42, 0.30, 3);
+    LooseDie(canvas, 92, 160, 36, 0.85, 6);
+    // The title pulses the logo with a glow of the whole picture.
+    FeatherEdges(canvas, 12);
     SaveGraphic(context, "logo", canvas);
 }
 

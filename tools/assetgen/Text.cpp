@@ -74,7 +74,10 @@ const GameTextEntry kGameText[] = {
     {"Starting Player", {"Starting player: "}},
     {"Computer Playing", {"Computer is playing..."}},
     {"Exit Message 1", {"Do you really want to leave this game?"}},
-    {"Exit Message 2", {"Your game will be saved."}},
+    // The game is kept as it stood when the turn last came back to the
+    // first seat, and given up when it ends: a game left in its first
+    // round is not kept. One line under the caption, inside the panel.
+    {"Exit Message 2", {"An unfinished game past its first round resumes at this round's start."}},
     {"Restart Game", {"Do you really want to start this game again?"}},
 
     // Score-card descriptions.
@@ -112,16 +115,18 @@ const GameTextEntry kGameText[] = {
     {"Name", {"Name"}},
     {"Score", {"Score"}},
     {"Clear Highscore", {"Do you really want to clear this high-score list?"}},
-    {"Highscore Name 1", {"Magnus"}},
-    {"Highscore Name 2", {"Lena"}},
-    {"Highscore Name 3", {"Ilsa"}},
-    {"Highscore Name 4", {"Tomas"}},
-    {"Highscore Name 5", {"Rufus"}},
-    {"Highscore Name 6", {"Amara"}},
-    {"Highscore Name 7", {"Kwame"}},
-    {"Highscore Name 8", {"Felix"}},
-    {"Highscore Name 9", {"Greta"}},
-    {"Highscore Name 10", {"Oskar"}},
+    // Names of their own: none of the computer opponents', so that a
+    // default entry is never read as a computer's result.
+    {"Highscore Name 1", {"Henrik"}},
+    {"Highscore Name 2", {"Sofia"}},
+    {"Highscore Name 3", {"Pavel"}},
+    {"Highscore Name 4", {"Ingrid"}},
+    {"Highscore Name 5", {"Mateo"}},
+    {"Highscore Name 6", {"Yara"}},
+    {"Highscore Name 7", {"Bruno"}},
+    {"Highscore Name 8", {"Elif"}},
+    {"Highscore Name 9", {"Jonas"}},
+    {"Highscore Name 10", {"Nadia"}},
 };
 
 // The framework settings with their defaults, in the order the game writes

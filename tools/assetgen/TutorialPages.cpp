@@ -27,14 +27,15 @@ struct PageSpec {
 
 const PageSpec kPages[] = {
     {"tutorial11", "Your turn",
-     {"Click Throw to roll the dice. You have up to three throws in every turn."},
+     {"Click Throw, or press T, to roll the dice. You have up to three throws in every turn."},
      14, 478, 452, 112, Pointer::Right, 482, 538},
     {"tutorial21", "Keep the good ones",
      {"Click a die to keep it: it moves up to the holding tray. Click it there to put it back, then throw "
       "the others again."},
      14, 478, 452, 112, Pointer::Up, 420, 440},
     {"tutorial31", "Score your dice",
-     {"The card shows what these dice would score in every open row. Click a row to enter the points."},
+     {"Point at an open row of the card to see what these dice would score there. Click the row to "
+      "enter the points."},
      14, 478, 452, 112, Pointer::Up, 150, 440},
     {"tutorial41", "Brenno",
      {"Brenno is played with six dice and twenty rows on the card.",

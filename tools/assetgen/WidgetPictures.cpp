@@ -120,10 +120,19 @@ void SliderMarker(const AssetContext& context) {
 
 void WidgetPictures(AssetContext& context) {
     LoadArtFont(context.fontPath);
-    // The name prompt: caption at the top, the typed name in a dark box
-    // below it and the buttons along the bottom.
-    Canvas prompt(500, 180);
-    DrawPanel(prompt, 0, 0, 500, 180, 16, PanelKind::Wood, 110);
+    // The name prompt: caption at the top, the typed name in the black box
+    // the game draws below it (90 px in from either side, from 50 to 84 px
+    // down), set into a recess of the felt, and the buttons along the
+    // bottom. 184 px high, opening over the player manager or the
+    // opponents' list, its top edge falls between two of their rows, and
+    // its bottom edge stays above the opponents' "Add Player".
+    constexpr int promptW = 500, promptH = 184;
+    Canvas prompt(promptW, promptH);
+    DrawPanel(prompt, 0, 0, promptW, promptH, 16, PanelKind::Wood, 110);
+    DrawWell(prompt, 83, 44, promptW - 166, 46, 7);
+    TextPathCentred(prompt.cr(), "At most ten characters", 14, promptW / 2.0, 102);
+    SetRgb(prompt.cr(), palette::kIvoryShade, 0.85);
+    cairo_fill(prompt.cr());
     SaveGraphic(context, "entername", prompt);
     LoadingBar(context, false);
     LoadingBar(context, true);
