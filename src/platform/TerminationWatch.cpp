@@ -50,9 +50,9 @@ std::vector<pid_t> Children() {
         std::FILE* file = std::fopen(statPath.c_str(), "r");
         if (!file) continue;
         char line[512];
-        const bool read = std::fgets(line, sizeof line, file) != nullptr;
+        const bool gotLine = std::fgets(line, sizeof line, file) != nullptr;
         std::fclose(file);
-        if (!read) continue;
+        if (!gotLine) continue;
         // "pid (name) state ppid ...": the name may hold spaces and brackets,
         // so the fields are counted from its last closing bracket.
         const char* close = std::strrchr(line, ')');
