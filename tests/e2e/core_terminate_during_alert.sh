@@ -12,16 +12,13 @@ set -euo pipefail
 stage=$(cd "$1" && pwd)
 out=$2
 mkdir -p "$out"
-if [ -z "${ZM_FONTS:-}" ]; then
-  xvfb-run -a -s "-screen 0 1024x768x24" env ZM_FONTS=usual bash "$0" "$@"
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -fp built-ins" env ZM_FONTS=built-ins bash "$0" "$@"
-fi
-fonts=$ZM_FONTS
 source "$(dirname "$0")/lib/failed_start.bash"
+failed_start_on_both_font_paths "$0" "$@"
+fonts=$ZM_FONTS
 
 failed_start_prepare "$stage" data/resources/data.pak
-message=$(awk 'f { sub(/\r$/, ""); print; exit } /^Data Pak Error\r?$/ { f = 1 }' \
-  "$stage/Resources/data/text/gametext.txt")
+message=$(game_text "$stage" "Data Pak Error")
+[ -n "$message" ] || fail "no Data Pak Error text in the game text"
 cat > "$tmp/bin/zenity" <<STUB
 #!/bin/sh
 echo \$\$ > "$tmp/dialog.pid"
