@@ -13,9 +13,10 @@ scratch_home
 unset WAYLAND_DISPLAY
 message="The game could not start its display and input services."
 
-# A display number no server listens on.
+# A display number no server listens on, far above those that test runs
+# pick for their own servers.
 absent=""
-for n in $(seq 170 199); do
+for n in $(seq 31970 31999); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then absent=":$n"; break; fi
 done
 [ -n "$absent" ] || { echo "FAIL: no free display number"; exit 1; }
