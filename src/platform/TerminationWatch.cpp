@@ -78,11 +78,17 @@ TerminationWatch::TerminationWatch() {
     struct sigaction handler {};
     handler.sa_handler = OnTermination;
     sigemptyset(&handler.sa_mask);
-    // Waits for the alert's program go on after the handler has run; the
+    // A wait for the alert's program goes on after the handler has run; the
     // watcher ends that program, which ends the wait.
     handler.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &handler, &previousTerm_);
-    ::sigaction(SIGINT, &handler, &previousInt_);
+    // A signal that whoever started the game told it to ignore stays
+    // ignored.
+    const auto take = [&handler](int sig, struct sigaction& previous) {
+        ::sigaction(sig, nullptr, &previous);
+        if (previous.sa_handler != SIG_IGN) ::sigaction(sig, &handler, nullptr);
+    };
+    take(SIGTERM, previousTerm_);
+    take(SIGINT, previousInt_);
     active_ = true;
     watcher_ = std::thread([this] { Watch(); });
 }
