@@ -12,7 +12,7 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 if [ -z "${ZM_CASE:-}" ]; then
   for c in text-5 pak-half pak-10; do
-    xvfb-run -a -s "-screen 0 1024x768x24" env ZM_CASE=$c bash "$0" "$stage" "$out"
+    "$(dirname "$0")/../own-display.sh" env ZM_CASE=$c bash "$0" "$stage" "$out"
   done
   exit 0
 fi

@@ -10,7 +10,7 @@ stage=$(cd "$1" && pwd)
 out=$2
 mkdir -p "$out"
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  exec "$(dirname "$0")/../own-display.sh" bash "$0" "$@"
 fi
 out=$(cd "$out" && pwd)
 
