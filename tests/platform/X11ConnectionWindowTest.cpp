@@ -42,6 +42,7 @@ TEST(X11ConnectionDeathTest, ALostServerEndsTheProcessAtOnce) {
     GTEST_FLAG_SET(death_test_style, "fast");   // the server is this process's child
     pid_t server = -1;
     const int number = StartServer(server);
+    ASSERT_GT(server, 0);
     ASSERT_GE(number, 0) << "Xvfb did not start";
     platformtest::EnvVar display("DISPLAY");
     display.Set(":" + std::to_string(number));
