@@ -8,7 +8,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libopenal-dev libvorbis-dev libogg-dev libpng-dev libjpeg-dev
+  libsdl2-dev libx11-dev libopenal-dev libvorbis-dev libogg-dev libpng-dev libjpeg-dev
   libfreetype-dev zlib1g-dev libgl-dev libgl1-mesa-dri libcairo2-dev
   fonts-crosextra-carlito googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick libopenal1 xdg-utils xfonts-base

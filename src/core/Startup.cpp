@@ -99,6 +99,10 @@ int GameInits() {
     Game->SoundSetVolume(50, 0);
     Game->DataInAppBundle = 1;
     Game->SetSubPathWrapper(u"Quorvanel Games/" + GAMENAME, 0);
+    // A run that was killed in the middle of a save leaves its temporary
+    // file beside the file it was writing, which itself stayed whole.
+    platform::RemoveLeftoverTemporaries(platform::ToUtf8(Game->SubPath));
+    platform::RemoveLeftoverTemporaries(platform::ToUtf8(Game->ProfilePath));
     Game->CheckGoodExit();
     Game->Init(0, 0);
     Game->ChannelsCreate(16);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Process.h"
+#include "platform/TerminationWatch.h"
 
 namespace platform {
 
@@ -39,6 +40,9 @@ bool ShowWithDialogTool(const std::string& title, const std::string& text) {
         {{"xmessage", "-title", title, "-center", "-buttons", "OK:0", "-default", "OK", "-file", "-"}, text + "\n", 0},
     };
     for (const Tool& tool : tools) {
+        // A termination request ended the tool that showed the message; the
+        // next one must not take its place.
+        if (TerminationRequested()) return false;
         const int status = RunProgramAndWait(tool.argv, tool.input);
         if (status >= 0 && status <= tool.lastShownStatus) return true;
     }

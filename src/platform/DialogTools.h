@@ -7,8 +7,9 @@ namespace platform {
 
 // Shows the message with the first of zenity, kdialog and xmessage that is
 // present and shows it, waiting until the player closes it. false when there
-// is no display to show it on or none of them could: the caller then has
-// only standard error left.
+// is no display to show it on, none of them could, or a termination request
+// ended the one that showed it (under a TerminationWatch): the caller then
+// has only standard error left.
 bool ShowWithDialogTool(const std::string& title, const std::string& text);
 
 }  // namespace platform

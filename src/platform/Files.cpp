@@ -4,8 +4,11 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <pwd.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,11 +52,51 @@ void SyncFolderOf(const std::string& path) {
     }
 }
 
+const char kTemporaryMark[] = ".tmp-";
+
+bool IsAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Six letters or digits, the way mkstemp picks them.
+std::string RandomSuffix() {
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    uint8_t bytes[6];
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        // No random source: the clock, which differs from try to try.
+        struct timespec now {};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        uint64_t value = static_cast<uint64_t>(now.tv_nsec) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(now.tv_sec);
+        for (uint8_t& byte : bytes) {
+            byte = static_cast<uint8_t>(value);
+            value = value >> 8 | value << 56;
+        }
+    }
+    std::string suffix;
+    for (uint8_t byte : bytes) suffix += kChars[byte % (sizeof kChars - 1)];
+    return suffix;
+}
+
+// The process that made a temporary file of ours, from its name; 0 when the
+// name is not one of ours.
+pid_t TemporaryOwner(const std::string& name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return 0;
+    const std::string rest = name.substr(mark + sizeof kTemporaryMark - 1);
+    const std::size_t dash = rest.find('-');
+    const std::string digits = rest.substr(0, dash);
+    if (digits.empty() || digits.size() > 9) return 0;
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
+    if (dash != std::string::npos) {
+        const std::string suffix = rest.substr(dash + 1);
+        if (suffix.size() != 6 || !std::all_of(suffix.begin(), suffix.end(), IsAlnum)) return 0;
+    }
+    return static_cast<pid_t>(std::stol(digits));
+}
+
+bool ProcessRuns(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
+
 bool WriteBytesAtomic(const std::string& path, const uint8_t* data, std::size_t size) {
-    if (path.empty()) return false;
-    const std::string temp = path + ".tmp-" + std::to_string(::getpid());
-    // 0666 lets the user's umask decide the bits, as for any new file.
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    std::string temp;
+    const int fd = CreateTemporaryBeside(path, temp);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, data, size);
     ok = (::fsync(fd) == 0) && ok;
@@ -110,6 +153,43 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
     std::fclose(file);
     if (!ok) return std::nullopt;
     return bytes;
+}
+
+int CreateTemporaryBeside(const std::string& path, std::string& tempPath) {
+    tempPath.clear();
+    if (path.empty()) return -1;
+    const std::string stem = path + kTemporaryMark + std::to_string(::getpid()) + "-";
+    // A name that is taken (by chance, or by something planted there) is
+    // never opened; another is drawn.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = stem + RandomSuffix();
+        // O_EXCL refuses anything already there, a link too, even one that
+        // points nowhere; 0666 lets the user's umask decide the bits, as
+        // for any new file.
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            tempPath = name;
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+
+int RemoveLeftoverTemporaries(const std::string& folder) {
+    if (folder.empty()) return 0;
+    const std::string prefix = folder.back() == '/' ? folder : folder + "/";
+    int removed = 0;
+    for (const std::string& name : ReadDir(folder)) {
+        const pid_t owner = TemporaryOwner(name);
+        // Another copy of the game that is still running may be writing it.
+        if (owner <= 0 || ProcessRuns(owner)) continue;
+        const std::string path = prefix + name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -15,11 +15,23 @@ int FileType(const std::string& path);
 // Bytes of a regular file; -1 when there is no such file.
 long long FileSize(const std::string& path);
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
-// Writes to "<path>.tmp-<pid>" beside the target and renames it over the
-// target; the file keeps the user's umask. False on any failure (the old
-// file then stays as it was).
+// Writes to a new temporary file beside the target (CreateTemporaryBeside)
+// and renames it over the target; the file keeps the user's umask. False on
+// any failure (the old file then stays as it was).
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+// Makes a new, empty file "<path>.tmp-<pid>-<six letters or digits>" beside
+// path for writing, with 0666 less the umask. It is made new and exclusive,
+// under a name no one can foresee, so nothing planted beside the target (a
+// link to another file) is ever written through or overwritten. The
+// descriptor (closed on exec), or -1; the name goes to tempPath.
+int CreateTemporaryBeside(const std::string& path, std::string& tempPath);
+// Removes from folder the temporary files that writes of an earlier run left
+// behind when it was killed before it could rename them: regular files
+// named "<name>.tmp-<pid>-<six letters or digits>", or "<name>.tmp-<pid>"
+// as earlier versions made them, whose process no longer runs. Links,
+// folders and every other name stay. The number removed.
+int RemoveLeftoverTemporaries(const std::string& folder);
 // Entry names without "." and "..", sorted by byte value.
 std::vector<std::string> ReadDir(const std::string& path);
 // True when the folder exists afterwards; made with 0777 less the umask.

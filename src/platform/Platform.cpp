@@ -3,11 +3,43 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/SdlDisplay.h"
 #include "platform/SdlEventPump.h"
+#include "platform/X11Connection.h"
 
 namespace platform {
+
+namespace {
+
+// Whether SDL_VIDEODRIVER (one name, or several separated by commas) names
+// the driver.
+bool DriverNamedByPlayer(const char* driver) {
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    if (!named) return false;
+    const std::string list = named;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = list.find(',', start);
+        if (end == std::string::npos) end = list.size();
+        if (SDL_strcasecmp(list.substr(start, end - start).c_str(), driver) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// SDL settles for its offscreen driver when no display server answers, and
+// the game would then run for ever with nothing on any screen. That driver
+// and the dummy one serve only a player who asks for them by name.
+bool ShowsOnAScreen(const char* driver) {
+    if (!driver) return false;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return true;
+    return DriverNamedByPlayer(driver);
+}
+
+}  // namespace
 
 Services& Get() {
     static Services services;
@@ -24,6 +56,12 @@ bool InstallRealServices() {
     // The event subsystem also turns SIGTERM and SIGINT into a quit event,
     // so a termination request reaches the game as a close request.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!ShowsOnAScreen(driver)) {
+        SDL_Quit();
+        return false;
+    }
+    if (std::strcmp(driver, "x11") == 0) EndOnLostX11Connection();
     Services& s = Get();
     s.clock = std::make_unique<SystemClock>();
     s.pump = std::make_unique<SdlEventPump>();

@@ -23,8 +23,9 @@ inline EventQueue& Events() { return Get().events; }
 inline Display& GetDisplay() { return *Get().display; }
 
 // Real services: SDL video/events/timer, the OpenGL display. Returns false
-// when SDL cannot start (no display server); the caller then reports the
-// error through a native message box.
+// when SDL cannot start or finds no display server (its offscreen and dummy
+// drivers count only when SDL_VIDEODRIVER names them); the caller then
+// reports the error. A lost X connection later ends the process.
 bool InstallRealServices();
 // Headless services for tests; returns references for the test to drive.
 struct HeadlessServices {

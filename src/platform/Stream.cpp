@@ -183,11 +183,15 @@ std::unique_ptr<FileStream> FileStream::OpenRead(const std::string& path) {
 }
 
 std::unique_ptr<FileStream> FileStream::OpenWrite(const std::string& path) {
-    if (path.empty()) return nullptr;
-    std::string temp = path + ".tmp-" + std::to_string(::getpid());
-    // fopen creates with 0666 less the umask, like any other new file.
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) return nullptr;
+    std::string temp;
+    const int fd = CreateTemporaryBeside(path, temp);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return nullptr;
+    }
     auto stream = std::make_unique<FileStream>(Key{});
     stream->writing_ = true;
     stream->path_ = path;

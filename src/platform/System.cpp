@@ -10,6 +10,7 @@
 
 #include "platform/DialogTools.h"
 #include "platform/Process.h"
+#include "platform/TerminationWatch.h"
 
 namespace platform {
 
@@ -55,18 +56,32 @@ void Alert(const String& title, const String& text) {
     }
     const std::string t = ToUtf8(title);
     const std::string m = ToUtf8(text);
+    const auto toStandardError = [&] {
+        std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
+        std::fflush(stderr);
+    };
+    // Once a termination request has closed a box, no further box waits
+    // for a player who has asked the game to end.
+    if (AlertEndedByTermination()) {
+        toStandardError();
+        return;
+    }
+    // A termination request while the box shows closes it, and the game
+    // then ends as the request asks.
+    TerminationWatch watch;
     // No parent window: the box must work before the display is open, and
     // even before SDL has been started. When SDL cannot show one (no core
     // fonts on the X server, no video at all), the desktop's own dialog
     // programs are tried, and standard error is the last resort.
     if (DisplayAnswers()) {
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), nullptr) == 0) return;
-        // Why SDL could not show it, for whoever reads the output.
-        std::fprintf(stderr, "message box: %s\n", SDL_GetError());
-        if (ShowWithDialogTool(t, m)) return;
+        if (!TerminationRequested()) {
+            // Why SDL could not show it, for whoever reads the output.
+            std::fprintf(stderr, "message box: %s\n", SDL_GetError());
+            if (ShowWithDialogTool(t, m)) return;
+        }
     }
-    std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
-    std::fflush(stderr);
+    toStandardError();
 }
 
 bool OpenURL(const std::string& url) {

@@ -10,6 +10,8 @@ namespace platform {
 // A native message box (one OK button) that blocks until dismissed. Works
 // without any game window: SDL's box first, then the desktop's dialog
 // programs (zenity, kdialog, xmessage), standard error when none can show it.
+// A termination request closes the box and is handed on once it is gone
+// (TerminationWatch); after that, messages only go to standard error.
 void Alert(const String& title, const String& text);
 // Opens an address with xdg-open (argument vector, no shell); false when
 // it could not be started.

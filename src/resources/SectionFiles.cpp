@@ -15,9 +15,13 @@ String ReadLineText(platform::Stream& stream) {
 
 }  // namespace
 
-int ccTestSectionHeader(const String& name, const String& line) {
+int ccTestSectionHeader(const String& name, const String& line, const String& file) {
     const String header = u"[" + name + u"]";
-    if (ccUpper(line) != header) ccRunTimeError(header + u" header hot found", 1);
+    if (ccUpper(line) == header) return 0;
+    // Which file is damaged is what the player needs to know to mend it.
+    String message = header + u" header hot found";
+    if (!file.empty()) message += u"\n" + file;
+    ccRunTimeError(message, 1);
     return 0;
 }
 

@@ -11,8 +11,9 @@ class Stream;
 }
 
 // Unless the upper-cased line equals "[" + name + "]", ends the program
-// with "[" + name + "] header hot found". Callers pass the name in capitals.
-int ccTestSectionHeader(const String& name, const String& line);
+// with "[" + name + "] header hot found", and the file's path on the next
+// line when one is given. Callers pass the name in capitals.
+int ccTestSectionHeader(const String& name, const String& line, const String& file = String());
 // The lines from index up to, not including, the first line that starts
 // with "[" (or the end); index is left on that line, or at the end.
 std::vector<String> ccLoadSectionArrayFromArray(const std::vector<String>& lines, int& index);

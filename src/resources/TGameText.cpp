@@ -22,18 +22,20 @@ int TGameText::Read(const String& fileName) {
     if (!stream) return 0;
     stream->Seek(0);
     std::vector<uint8_t> bytes = stream->ReadBytes(static_cast<std::size_t>(stream->Size()));
-    return ReadFromBytes(bytes);
+    return ReadFromBytes(bytes, ccLowerDataPath(folder + fileName));
 }
 
-int TGameText::ReadFromBytes(const std::vector<uint8_t>& bytes) { return ReadFromText(ccDecodeText(bytes)); }
+int TGameText::ReadFromBytes(const std::vector<uint8_t>& bytes, const String& file) {
+    return ReadFromText(ccDecodeText(bytes), file);
+}
 
-int TGameText::ReadFromText(const String& text) {
+int TGameText::ReadFromText(const String& text, const String& file) {
     clear();
     const std::vector<String> lines = ccSplitStringIntoLines(text);
     int i = 0;
     const int count = static_cast<int>(lines.size());
     while (i < count) {
-        ccTestSectionHeader(u"TEXT", lines[static_cast<std::size_t>(i)]);
+        ccTestSectionHeader(u"TEXT", lines[static_cast<std::size_t>(i)], file);
         ++i;
         std::vector<String> block = ccLoadSectionArrayFromArray(lines, i);
         // A header with no key line under it (the last line, or another

@@ -18,10 +18,11 @@ public:
     // block wins over an earlier one with the same key.
     int Read(const String& fileName);
     // Fills the table from the bytes of a text file (a byte-order mark
-    // selects UTF-8 or UTF-16, else one character per byte).
-    int ReadFromBytes(const std::vector<uint8_t>& bytes);
+    // selects UTF-8 or UTF-16, else one character per byte). A block
+    // without its header ends the program, naming file when it is given.
+    int ReadFromBytes(const std::vector<uint8_t>& bytes, const String& file = String());
     // Fills the table from the decoded text of such a file.
-    int ReadFromText(const String& text);
+    int ReadFromText(const String& text, const String& file = String());
 
     // The value lines of the key; none when it is absent.
     const std::vector<String>& Find(std::u16string_view key) const;

@@ -134,7 +134,13 @@ std::unique_ptr<TPakFile> TPakFile::Create(const String& path) {
     std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenRead(file);
     if (!stream) return nullptr;
     auto pak = std::make_unique<TPakFile>();
-    pak->ReadFromStream(*stream);
+    try {
+        pak->ReadFromStream(*stream);
+    } catch (const TException& e) {
+        // The report keeps its text and names the archive on a line of its
+        // own, so that the player knows which file to replace.
+        throw TException(e.Message() + u"\n" + path);
+    }
     stream->Close();
     return pak;
 }

@@ -16,7 +16,8 @@ class TPakFile {
 public:
     std::vector<TPakItem> Items;
 
-    // Null when the file cannot be opened; a damaged archive raises an error.
+    // Null when the file cannot be opened; a damaged archive raises the
+    // error of ReadFromStream with the archive's path on a line after it.
     static std::unique_ptr<TPakFile> Create(const String& path);
     // Reads an archive from the stream's current position and replaces
     // Items. Raises "TPakFile::..." errors for a file that is not an archive

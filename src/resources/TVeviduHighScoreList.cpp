@@ -86,11 +86,18 @@ int TVeviduHighScoreList::Load() {
         }
     } catch (const TException&) {
         // A file cut off inside an entry (a crash of another program, a
-        // hand edit): the player gets the default list back rather than a
-        // game that cannot start.
-        clear();
+        // copy that stopped short): the entries read whole stay, the places
+        // after them take the default entries of those places, and the
+        // list is written whole again. Only a file without one whole entry
+        // gives the default list back.
         stream.reset();
-        CreateDefault();
+        if (empty()) {
+            CreateDefault();
+            return 0;
+        }
+        for (std::size_t place = size(); place < std::size(defaultEntries); ++place)
+            Add(ccGameText(defaultEntries[place].key), defaultEntries[place].score);
+        Save();
         return 0;
     }
     stream->Close();

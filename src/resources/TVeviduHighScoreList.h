@@ -32,8 +32,10 @@ public:
     // Places the entry below every older entry of at least its score;
     // 0 when the list is full and the score does not qualify.
     virtual int Insert(const String& name, int score);
-    // A missing file, or one that ends inside an entry, is replaced by
-    // the defaults (which are saved at once).
+    // A missing file is replaced by the defaults (which are saved at
+    // once). A file that ends inside an entry keeps the entries before the
+    // cut, takes the default entries for the places after them, and is
+    // saved again; with no whole entry it gets the defaults.
     virtual int Load();
     virtual int Save();
     // Appends the ten default entries and saves.

@@ -11,19 +11,12 @@ set -euo pipefail
 stage=$(cd "$1" && pwd)
 out=$2
 mkdir -p "$out"
-# Each case has an X server of its own, also under the window tests' shared
-# one: the font path is the server's, and no earlier test's windows stand
-# beside the boxes.
-if [ -z "${ZM_FONTS:-}" ]; then
-  "$(dirname "$0")/../own-display.sh" env ZM_FONTS=usual bash "$0" "$@"
-  exec "$(dirname "$0")/../own-display.sh" -screen 0 1024x768x24 -fp built-ins -- env ZM_FONTS=built-ins bash "$0" "$@"
-fi
-fonts=$ZM_FONTS
 source "$(dirname "$0")/lib/failed_start.bash"
+failed_start_on_both_font_paths "$0" "$@"
+fonts=$ZM_FONTS
 
 failed_start_prepare "$stage" data/resources/data.pak
-message=$(awk 'f { sub(/\r$/, ""); print; exit } /^Data Pak Error\r?$/ { f = 1 }' \
-  "$stage/Resources/data/text/gametext.txt")
+message=$(game_text "$stage" "Data Pak Error")
 [ -n "$message" ] || fail "no Data Pak Error text in the game text"
 
 failed_start_run

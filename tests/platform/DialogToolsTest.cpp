@@ -1,15 +1,19 @@
 // The fallback behind SDL's message box: the desktop's dialog programs, run
 // here as stand-ins on a PATH of their own that note how they were started.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EnvFixture.h"
 #include "platform/DialogTools.h"
+#include "platform/TerminationWatch.h"
 
 namespace {
 
@@ -126,6 +130,52 @@ TEST_F(DialogTools, PassTheMessageAsOneWordOrAsInputNeverAsOptions) {
         EXPECT_EQ(Log(), c.log);
         EXPECT_FALSE(std::filesystem::exists("id")) << "no shell ran the message";
     }
+}
+
+volatile sig_atomic_t handedOn = 0;
+
+// SIGTERM while a dialog program shows the message: the program is ended, no
+// other is tried in its place, and the request reaches the handler that was
+// there before (SDL's, in the game) once the watch ends.
+TEST_F(DialogTools, ATerminationRequestEndsTheProgramShowingTheMessage) {
+    const auto pidFile = dir / "zenity.pid";
+    {
+        std::ofstream out(dir / "zenity");
+        out << "#!/bin/sh\necho $$ > '" << pidFile.string() << "'\nexec /bin/sleep 600\n";
+    }
+    std::filesystem::permissions(dir / "zenity", std::filesystem::perms::owner_all);
+    Install({"kdialog", 0});
+
+    struct sigaction before {};
+    struct sigaction record {};
+    record.sa_handler = [](int sig) { handedOn = sig; };
+    sigemptyset(&record.sa_mask);
+    ASSERT_EQ(sigaction(SIGTERM, &record, &before), 0);
+    handedOn = 0;
+    // The request comes once the program shows the message, as from a
+    // desktop's session ending.
+    std::thread requester([&] {
+        for (int i = 0; i < 1000 && !std::filesystem::exists(pidFile); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        kill(getpid(), SIGTERM);
+    });
+    bool shown = true;
+    {
+        platform::TerminationWatch watch;
+        shown = platform::ShowWithDialogTool("Zellomar", "The game's data file data.pak is missing.");
+        EXPECT_TRUE(platform::TerminationRequested());
+        EXPECT_EQ(handedOn, 0) << "the request waits until the watch ends";
+    }
+    requester.join();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(handedOn, SIGTERM);
+    EXPECT_TRUE(platform::AlertEndedByTermination());
+    EXPECT_EQ(Runs(), std::vector<std::string>{}) << "kdialog must not take zenity's place";
+    std::ifstream pid(pidFile);
+    pid_t dialog = 0;
+    ASSERT_TRUE(pid >> dialog);
+    EXPECT_NE(kill(dialog, 0), 0) << "the dialog program still runs";
+    sigaction(SIGTERM, &before, nullptr);
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <regex>
 
 #include "platform/Files.h"
+#include "platform/Stream.h"
 
 using namespace platform;
 
@@ -131,8 +135,6 @@ TEST_F(FilesTest, AFailedAtomicWriteReportsFalseAndLeavesEverythingAsItWas) {
     ASSERT_TRUE(WriteFileAtomic(Path("file"), std::string("old")));
     ASSERT_TRUE(CreateDir(Path("folder")));
     ASSERT_TRUE(WriteFileAtomic(Path("folder/inside"), std::string("x")));
-    // The temporary's name taken by a folder: the new bytes have nowhere to go.
-    ASSERT_TRUE(CreateDir(Path("file.tmp-" + std::to_string(::getpid()))));
     struct Case {
         const char* what;
         std::string target;
@@ -141,7 +143,6 @@ TEST_F(FilesTest, AFailedAtomicWriteReportsFalseAndLeavesEverythingAsItWas) {
         {"parent folder missing", Path("missing/file")},
         {"a file where a folder should be", Path("file/child")},
         {"a folder where the file should be", Path("folder")},
-        {"temporary name taken", Path("file")},
         {"empty path", ""},
     };
     for (const auto& c : cases) {
@@ -150,8 +151,122 @@ TEST_F(FilesTest, AFailedAtomicWriteReportsFalseAndLeavesEverythingAsItWas) {
     }
     EXPECT_EQ(Contents("file"), "old");
     EXPECT_EQ(Contents("folder/inside"), "x");
-    EXPECT_EQ(ReadDir(dir_), (std::vector<std::string>{"file", "file.tmp-" + std::to_string(::getpid()), "folder"}));
+    EXPECT_EQ(ReadDir(dir_), (std::vector<std::string>{"file", "folder"}));
     EXPECT_EQ(ReadDir(Path("folder")), std::vector<std::string>{"inside"});
+}
+
+TEST_F(FilesTest, TemporaryFilesAreNewUnforeseeableAndMadeForTheUser) {
+    std::string first, second;
+    const int a = CreateTemporaryBeside(Path("Anna.dat"), first);
+    const int b = CreateTemporaryBeside(Path("Anna.dat"), second);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    ::close(a);
+    ::close(b);
+    EXPECT_NE(first, second);
+    const std::string stem = Path("Anna.dat") + ".tmp-" + std::to_string(::getpid()) + "-";
+    ASSERT_EQ(first.substr(0, stem.size()), stem);
+    EXPECT_TRUE(std::regex_match(first.substr(stem.size()), std::regex("[A-Za-z0-9]{6}"))) << first;
+    EXPECT_EQ(Mode(first), 0644u);   // 0666 less the umask 022, as for any new file
+    EXPECT_EQ(FileSize(first), 0);
+
+    std::string none;
+    EXPECT_LT(CreateTemporaryBeside(Path("missing/Anna.dat"), none), 0);
+    EXPECT_LT(CreateTemporaryBeside("", none), 0);
+    EXPECT_EQ(none, "");
+}
+
+// A link planted where a write used to put its temporary file (the target's
+// name, ".tmp-" and the process id): no write goes through it to the file it
+// points at, and the game's own file stays a regular file.
+TEST_F(FilesTest, LinksPlantedAtTemporaryNamesAreNeverWrittenThrough) {
+    const std::string outside = dir_ + "-decoy";
+    ASSERT_TRUE(WriteFileAtomic(outside, std::string("decoy")));
+    ASSERT_TRUE(CreateDir(Path("profiles")));
+    struct Case {
+        const char* what;
+        std::string target;
+        std::function<void(const std::string&)> write;
+    };
+    const Case cases[] = {
+        {"settings written whole", Path("zellomar.ini"),
+         [](const std::string& path) { ASSERT_TRUE(WriteFileAtomic(path, std::string("new"))); }},
+        {"a marker", Path("goodexit.dat"),
+         [](const std::string& path) { ASSERT_TRUE(WriteFileAtomic(path, std::string("new"))); }},
+        {"a profile through a stream", Path("profiles/Anna.dat"),
+         [](const std::string& path) {
+             auto stream = FileStream::OpenWrite(path);
+             ASSERT_TRUE(stream);
+             stream->WriteBytes("new", 3);
+             stream->Close();
+         }},
+        {"a copy", Path("profiles/yatzy.hsdat"),
+         [this](const std::string& path) {
+             ASSERT_TRUE(WriteFileAtomic(Path("source"), std::string("new")));
+             ASSERT_TRUE(CopyFile(Path("source"), path));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string planted = c.target + ".tmp-" + std::to_string(::getpid());
+        ASSERT_EQ(::symlink(outside.c_str(), planted.c_str()), 0);
+        c.write(c.target);
+        EXPECT_EQ(Contents(c.target.substr(dir_.size() + 1)), "new");
+        struct stat st;
+        ASSERT_EQ(::lstat(c.target.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        ASSERT_EQ(::lstat(planted.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+    }
+    EXPECT_EQ(ReadWholeFile(outside), std::vector<uint8_t>({'d', 'e', 'c', 'o', 'y'}));
+    ::unlink(outside.c_str());
+}
+
+TEST_F(FilesTest, LeftoverTemporariesOfEndedRunsAreRemovedAndNothingElse) {
+    // The id of a process that has ended: a child that exits at once.
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string ended = std::to_string(child);
+    const std::string running = std::to_string(::getpid());
+    ASSERT_TRUE(WriteFileAtomic(dir_ + "-decoy", std::string("decoy")));
+    struct Case {
+        std::string name;
+        enum Kind { File, Folder, Link } kind;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"Anna.dat.tmp-" + ended + "-a1B2c3", Case::File, true},
+        {"yatzy.hsdat.tmp-" + ended, Case::File, true},   // as earlier versions named them
+        {"goodexit.dat.tmp-" + ended + "-XXXXXX", Case::File, true},
+        {"config.ini.tmp-" + running + "-a1B2c3", Case::File, false},   // a run that still writes it
+        {"Bob.dat.tmp-" + ended + "-a1B2c", Case::File, false},
+        {"Bob.dat.tmp-" + ended + "-a1B2c3.dat", Case::File, false},
+        {"Bob.tmp-x.dat", Case::File, false},
+        {"notes.tmp-", Case::File, false},
+        {".tmp-" + ended, Case::File, false},
+        {"Bob.dat", Case::File, false},
+        {"Cleo.dat.tmp-" + ended + "-a1B2c3", Case::Link, false},
+        {"Dan.dat.tmp-" + ended + "-a1B2c3", Case::Folder, false},
+    };
+    for (const Case& c : cases) {
+        if (c.kind == Case::File) {
+            ASSERT_TRUE(WriteFileAtomic(Path(c.name), std::string("x")));
+        } else if (c.kind == Case::Folder) {
+            ASSERT_TRUE(CreateDir(Path(c.name)));
+        } else {
+            ASSERT_EQ(::symlink((dir_ + "-decoy").c_str(), Path(c.name).c_str()), 0);
+        }
+    }
+    EXPECT_EQ(RemoveLeftoverTemporaries(dir_ + "/"), 3);
+    for (const Case& c : cases) {
+        struct stat st;
+        EXPECT_EQ(::lstat(Path(c.name).c_str(), &st) != 0, c.removed) << c.name;
+    }
+    EXPECT_EQ(FileSize(dir_ + "-decoy"), 5);
+    EXPECT_EQ(RemoveLeftoverTemporaries(Path("missing")), 0);
+    ::unlink((dir_ + "-decoy").c_str());
 }
 
 TEST_F(FilesTest, FolderLifecycle) {

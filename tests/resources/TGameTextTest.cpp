@@ -126,6 +126,11 @@ TEST_F(GameTextTest, ReadsTheFileOfTheTextFolder) {
     EXPECT_EQ(text->FindString(u"hello"), u"C\r\nD\r\nE");
     EXPECT_EQ(ErrorOf([] { TGameText::Create(u"Missing.txt"); }),
               "Error loading file " + Path("Res Root/data/text/") + "Missing.txt");
+    // A damaged file (here cut after five bytes) is named on the line after
+    // the report, so that the player knows which file to mend.
+    restest::WriteFile(Path("Res Root/data/text/gametext.txt"), Bytes("[TEXT"));
+    EXPECT_EQ(ErrorOf([&] { text->Read(u"GameText.txt"); }),
+              "[TEXT] header hot found\n" + Path("Res Root/data/text/gametext.txt"));
 }
 
 TEST(SectionFiles, StreamAndArrayReaders) {

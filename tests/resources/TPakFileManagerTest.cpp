@@ -155,7 +155,7 @@ TEST_F(TPakFileManagerTest, AFolderWithNothingGivesAbsentResults) {
 
 TEST_F(TPakFileManagerTest, ADamagedArchiveStopsTheLoading) {
     restest::WriteFile(root_ + "/broken.pak", Bytes("this is no archive"));
-    EXPECT_EQ(ErrorOf([&] { Make(); }), "TPakFile::Invalid pak file");
+    EXPECT_EQ(ErrorOf([&] { Make(); }), "TPakFile::Invalid pak file\n" + platform::RealPath(root_) + "/broken.pak");
 }
 
 TEST_F(TPakFileManagerTest, ReloadAndLoadPakFile) {

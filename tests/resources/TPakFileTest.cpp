@@ -272,6 +272,25 @@ TEST_F(TPakFileCreate, OpensFilesAndGivesNoneForWhatCannotBeOpened) {
     EXPECT_FALSE(TPakFile::Create(U(Path("folder.pak"))));
 }
 
+TEST_F(TPakFileCreate, ADamagedArchiveIsNamedAfterItsError) {
+    const ByteList whole = pak::WritePakV11({{"x.txt", 1, Bytes("some text to pack")}, {"y.txt", 1, Bytes("more")}});
+    struct Case {
+        const char* label;
+        ByteList file;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"cut in half", Cut(whole, whole.size() / 2), "Error reading from stream"},
+        {"cut to 10 bytes", ByteList(whole.begin(), whole.begin() + 10), "Error reading from stream"},
+        {"no archive at all", Bytes("PK\x03\x04 not an archive"), "TPakFile::Invalid pak file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        restest::WriteFile(Path("data.pak"), c.file);
+        EXPECT_EQ(ErrorOf([&] { TPakFile::Create(U(Path("data.pak"))); }), c.error + "\n" + Path("data.pak"));
+    }
+}
+
 TEST(VarTypeFromExt, CodeOfTheExtensionInAnyCase) {
     struct Case {
         const char16_t* name;

@@ -168,18 +168,37 @@ TEST_F(HighScoreTest, MissingEmptyAndDamagedFiles) {
     again.Load();
     EXPECT_TRUE(again.empty());
 
-    // Cut inside an entry: the defaults come back and replace the file.
-    const std::vector<uint8_t> damaged[] = {
-        {0xC2, 0xE3, 0xE4},                      // a name without its end mark
-        {0xC2, 0, 0x2C, 0x01},                   // a score of two bytes
-        {0xC2, 0, 0x2C, 0x01, 0, 0, 0xC3, 0},    // a whole entry, then a cut one
+    // Cut inside an entry: the entries before the cut stay, the places
+    // after them take the default entries of those places, and the file is
+    // written whole again. With no whole entry, the defaults.
+    const auto keptThenDefaults = [](Entries kept) {
+        const Entries defaults = Defaults();
+        for (std::size_t place = kept.size(); place < defaults.size(); ++place) kept.push_back(defaults[place]);
+        return kept;
     };
-    for (const std::vector<uint8_t>& file : damaged) {
-        restest::WriteFile(FilePath(), file);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> file;
+        Entries entries;
+    };
+    const Case cases[] = {
+        {"a name without its end mark", {0xC2, 0xE3, 0xE4}, Defaults()},
+        {"a score of two bytes", {0xC2, 0, 0x2C, 0x01}, Defaults()},
+        {"a whole entry, then a cut one", {0xC2, 0, 0x2C, 0x01, 0, 0, 0xC3, 0}, keptThenDefaults({{u"A", 300}})},
+        {"a list cut inside its sixth entry",
+         restest::ReadFile(std::string(ZM_TEST_FIXTURES) + "/damaged/yatzy-cut-in-sixth-entry.hsdat"),
+         keptThenDefaults({{u"Anna", 320}, {u"Bob", 251}, {u"Cleo", 230}, {u"Dan", 214}, {u"Eve", 205}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.file.empty());
+        restest::WriteFile(FilePath(), c.file);
         TVeviduHighScoreList cut = Fresh();
         cut.Load();
-        EXPECT_EQ(EntriesOf(cut), Defaults());
-        EXPECT_EQ(restest::ReadFile(FilePath()), defaultFile);
+        EXPECT_EQ(EntriesOf(cut), c.entries);
+        TVeviduHighScoreList reread = Fresh();
+        reread.Load();
+        EXPECT_EQ(EntriesOf(reread), c.entries) << "the file was not written whole again";
     }
 }
 

@@ -6,6 +6,26 @@
 
 . "$(dirname "${BASH_SOURCE[0]}")/scratch_home.bash"
 
+# failed_start_on_both_font_paths <script> <its arguments...>: runs the
+# script twice, each time on an X server of its own (the font path is the
+# server's, and no earlier test's windows stand beside the boxes): with the
+# usual fonts, where SDL's own box shows the message, and with only the
+# server's built-in fonts, where SDL's box cannot draw and a dialog program
+# shows it. $ZM_FONTS says which inside; there the call does nothing.
+failed_start_on_both_font_paths() {
+  [ -z "${ZM_FONTS:-}" ] || return 0
+  local own_display
+  own_display="$(dirname "${BASH_SOURCE[0]}")/../../own-display.sh"
+  "$own_display" env ZM_FONTS=usual bash "$@"
+  exec "$own_display" -screen 0 1024x768x24 -fp built-ins -- env ZM_FONTS=built-ins bash "$@"
+}
+
+# game_text <stage dir> <key>: the first line of the game text under the key.
+game_text() {
+  awk -v key="$2" 'f { sub(/\r$/, ""); print; exit } { sub(/\r$/, "") } $0 == key { f = 1 }' \
+    "$1/Resources/data/text/gametext.txt"
+}
+
 # failed_start_prepare <stage dir> <file below Resources/ to remove>
 failed_start_prepare() {
   tmp=$(mktemp -d)
