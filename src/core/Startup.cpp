@@ -101,7 +101,7 @@ int GameInits() {
     Game->SetSubPathWrapper(u"Quorvanel Games/" + GAMENAME, 0);
     Game->CheckGoodExit();
     Game->Init(0, 0);
-    Game->ChannelsCreate(16);
+    Game->ChannelsCreate(SOUND_EFFECT_CHANNELS);
     if (Game->Channels) Game->Channels->MaxVol = 16.0f;
     Game->SetEscapeSound(u"buttonclick");
     Game->IgnoreDebugKey = 1;
