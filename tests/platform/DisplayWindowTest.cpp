@@ -119,6 +119,14 @@ Pixmap TwoColours(int w, int h) {
     return map;
 }
 
+// Whether a two-colour picture drawn with its corner at (x, y) shows both
+// halves in the shot.
+::testing::AssertionResult ShowsTwoColours(const Pixmap& shot, int x, int y) {
+    ::testing::AssertionResult left = ColourNear(shot, x + 2, y + 2, Rgb(255, 0, 255));
+    if (!left) return left;
+    return ColourNear(shot, x + 15, y + 2, Rgb(0, 255, 255));
+}
+
 }  // namespace
 
 TEST_F(DisplayWindow, DrawsAKnownFrame) {
@@ -502,9 +510,7 @@ TEST_F(DisplayWindow, EncodedPictureIsHeldAsATextureAndMadeAgainForANewContext) 
     ASSERT_TRUE(display.Open(800, 600, 0, 60));
     r->Cls();
     r->DrawImage(*image, 10, 10);
-    Pixmap shot = r->GrabScreen(0, 0, 40, 40);
-    EXPECT_TRUE(ColourNear(shot, 12, 12, Rgb(255, 0, 255)));
-    EXPECT_TRUE(ColourNear(shot, 25, 12, Rgb(0, 255, 255)));
+    EXPECT_TRUE(ShowsTwoColours(r->GrabScreen(0, 0, 40, 40), 10, 10));
     r->Flip(false);
     EXPECT_FALSE(image->HoldsPixels(0));
 }
@@ -601,9 +607,7 @@ TEST_F(DisplayWindow, AtAScreenChangeTheTexturesTheNextFrameDoesNotDrawAreLetGo)
     // A picture let go is drawn again from its file's bytes.
     r->Cls();
     r->DrawImage(*left, 10, 10);
-    Pixmap shot = r->GrabScreen(0, 0, 40, 40);
-    EXPECT_TRUE(ColourNear(shot, 12, 12, Rgb(255, 0, 255)));
-    EXPECT_TRUE(ColourNear(shot, 25, 12, Rgb(0, 255, 255)));
+    EXPECT_TRUE(ShowsTwoColours(r->GrabScreen(0, 0, 40, 40), 10, 10));
     r->Flip(false);
 }
 
