@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Starts the built game under its own Xvfb with Mesa's software renderer and
 # a fresh home folder, and prints what it holds and uses while it idles:
-# the resident memory (VmRSS) a given number of seconds after the start, and
-# the share of one processor core it used over the seconds that follow.
+# the resident memory (VmRSS) a given number of seconds after the start,
+# and of that the private part (pages no other process shares: the heap,
+# the stacks, the libraries' written pages); the share of one processor
+# core it used over the seconds that follow; and the processor time it
+# used over the first 8 s of the run (a first start: the splash, the
+# loading and the name prompt).
 #
 # Usage: scripts/probe.sh [options]
 #   --stage DIR       the stage folder of a build (default: build/stage)
@@ -14,6 +18,11 @@
 #                     $pid, and can drive the game with xdotool, for example
 #                     to play the first turn of a table before the reading.
 #                     Its time counts towards --seconds.
+#   --fade 0          a first start with the screen fades (and so the
+#                     maker's splash) switched off in the settings
+#   --answer          types a name and Return from the start on until the
+#                     name prompt takes it, and prints when that was, in
+#                     ms after the start (by the profile the name makes)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 stage="$root/build/stage"
@@ -21,6 +30,8 @@ seconds=5
 cpu_seconds=5
 runs=1
 drive=""
+fade=""
+answer=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --stage) stage=$2; shift 2;;
@@ -28,6 +39,8 @@ while [ $# -gt 0 ]; do
     --cpu-seconds) cpu_seconds=$2; shift 2;;
     --runs) runs=$2; shift 2;;
     --drive) drive=$(cd "$(dirname "$2")" && pwd)/$(basename "$2"); shift 2;;
+    --fade) fade=$2; shift 2;;
+    --answer) answer=1; shift;;
     *) echo "unknown option: $1" >&2; exit 2;;
   esac
 done
@@ -37,6 +50,8 @@ stage=$(cd "$stage" && pwd)
 if [ -z "${ZM_PROBE_IN_X:-}" ]; then
   args=(--stage "$stage" --seconds "$seconds" --cpu-seconds "$cpu_seconds" --runs "$runs")
   [ -n "$drive" ] && args+=(--drive "$drive")
+  [ -n "$fade" ] && args+=(--fade "$fade")
+  [ "$answer" = 1 ] && args+=(--answer)
   ZM_PROBE_IN_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "${args[@]}"
 fi
 
@@ -60,15 +75,33 @@ ticks_per_second=$(getconf CLK_TCK)
 # in brackets may hold blanks, so the fields are counted after it).
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 millis() { date +%s%3N; }
+# Private_Clean + Private_Dirty of the whole process, in kB.
+private_kb() { awk '/^Private_(Clean|Dirty):/ { s += $2 } END { print s }' "/proc/$1/smaps_rollup"; }
+# Sleeps until ms milliseconds after the start of the run.
+sleep_until() {
+  local wait_ms=$(($1 - ($(millis) - start)))
+  [ "$wait_ms" -gt 0 ] && sleep "$(awk -v ms="$wait_ms" 'BEGIN { printf "%.3f", ms / 1000 }')"
+  true
+}
+first_ms=8000
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 rss_all=()
 cpu_all=()
+private_all=()
+first_all=()
+answer_all=()
 for run in $(seq 1 "$runs"); do
   rm -rf "$tmp/home"
   mkdir -p "$tmp/home"
   export HOME="$tmp/home"
   export XDG_DATA_HOME="$tmp/home/.local/share"
+  data="$XDG_DATA_HOME/Quorvanel Games/Zellomar"
+  if [ -n "$fade" ]; then
+    # The framework settings as a first start makes them, with Fade changed.
+    mkdir -p "$data"
+    sed "s/^FADE=.*/FADE=$fade/I" "$stage/Resources/data/default.ini" > "$data/zellomar.ini"
+  fi
   start=$(millis)
   "$stage/bin/zellomar" > "$tmp/game.log" 2>&1 &
   pid=$!
@@ -80,20 +113,37 @@ for run in $(seq 1 "$runs"); do
     sleep 0.1
   done
   [ -n "$window" ] || { cat "$tmp/game.log" >&2; echo "no game window appeared" >&2; exit 1; }
+  answered=""
+  if [ "$answer" = 1 ]; then
+    # Keys before the prompt is up are dropped; the first name it takes
+    # makes the player's profile.
+    for _ in $(seq 1 400); do
+      sent=$(millis)
+      xdotool type --delay 0 "q"; xdotool key Return
+      sleep 0.01
+      if ls "$data/profiles/"*.dat > /dev/null 2>&1; then answered=$((sent - start)); break; fi
+    done
+    [ -n "$answered" ] || { echo "the name prompt never took a name" >&2; exit 1; }
+  fi
   if [ -n "$drive" ]; then
     # shellcheck disable=SC1090
     source "$drive"
   fi
-  wait_ms=$((seconds * 1000 - ($(millis) - start)))
-  [ "$wait_ms" -gt 0 ] && sleep "$(awk -v ms="$wait_ms" 'BEGIN { printf "%.3f", ms / 1000 }')"
+  sleep_until $((seconds * 1000))
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+  private=$(private_kb "$pid")
   # The resident pages split into the program's own (heap, stacks) and the
   # mapped files (libraries), which the kernel may share or drop under
   # memory pressure.
   rss_split=$(awk '/^RssAnon:/ { a = $2 } /^RssFile:/ { f = $2 } END { printf "%d MB own, %d MB mapped files", a / 1024, f / 1024 }' "/proc/$pid/status")
   t0=$(millis)
   c0=$(cpu_ticks "$pid")
-  sleep "$cpu_seconds"
+  first=""
+  if [ $((t0 - start)) -le "$first_ms" ]; then
+    sleep_until "$first_ms"
+    first=$(awk -v c="$(cpu_ticks "$pid")" -v hz="$ticks_per_second" 'BEGIN { printf "%.2f", c / hz }')
+  fi
+  sleep_until $((t0 - start + cpu_seconds * 1000))
   c1=$(cpu_ticks "$pid")
   t1=$(millis)
   cpu=$(awk -v c="$((c1 - c0))" -v hz="$ticks_per_second" -v ms="$((t1 - t0))" \
@@ -101,12 +151,22 @@ for run in $(seq 1 "$runs"); do
   kill -TERM "$pid"
   wait "$pid" || true
   pid=""
-  echo "run $run: VmRSS after ${seconds} s: $((rss / 1024)) MB ($rss kB: $rss_split); CPU over the next ${cpu_seconds} s: $cpu % of one core"
+  line="run $run: VmRSS after ${seconds} s: $((rss / 1024)) MB ($rss kB: $rss_split), private $((private / 1024)) MB ($private kB); CPU over the next ${cpu_seconds} s: $cpu % of one core"
+  [ -n "$first" ] && line+="; CPU over the first $((first_ms / 1000)) s: $first s"
+  [ -n "$answered" ] && line+="; the name prompt answered $answered ms after the start"
+  echo "$line"
   rss_all+=("$rss")
   cpu_all+=("$cpu")
+  private_all+=("$private")
+  [ -n "$first" ] && first_all+=("$first")
+  [ -n "$answered" ] && answer_all+=("$answered")
 done
 if [ "$runs" -gt 1 ]; then
   rss_median=$(printf '%s\n' "${rss_all[@]}" | median)
   cpu_median=$(printf '%s\n' "${cpu_all[@]}" | median)
-  echo "median of $runs runs: VmRSS $((${rss_median%.*} / 1024)) MB ($rss_median kB); CPU $cpu_median % of one core"
+  private_median=$(printf '%s\n' "${private_all[@]}" | median)
+  line="median of $runs runs: VmRSS $((${rss_median%.*} / 1024)) MB ($rss_median kB), private $((${private_median%.*} / 1024)) MB ($private_median kB); CPU $cpu_median % of one core"
+  [ ${#first_all[@]} -gt 0 ] && line+="; CPU over the first $((first_ms / 1000)) s: $(printf '%s\n' "${first_all[@]}" | median) s"
+  [ ${#answer_all[@]} -gt 0 ] && line+="; the name prompt answered $(printf '%s\n' "${answer_all[@]}" | median) ms after the start"
+  echo "$line"
 fi

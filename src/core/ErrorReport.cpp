@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/Input.h"
+#include "core/TGame.h"
 #include "platform/Display.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
@@ -113,6 +114,9 @@ int ccDialogOK(const String& message, int width, int height) {
         r.SetColor(0, 220, 0);
         r.DrawText(prompt, px, py);
         r.Flip(ccFlipSync == 1);
+        // The box stands still: the flips show nothing new, and the wait
+        // for a key rests between them.
+        if (Game) Game->PaceFrame();
         platform::Events().PumpOnce();
     }
     r.SetColor(255, 255, 255);

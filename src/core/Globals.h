@@ -42,6 +42,8 @@ extern String ResourcesPath;
 
 // Default length of a screen fade in milliseconds.
 constexpr int FADE_SPEED = 500;
+// The pool of sound-effect channels made at start-up.
+constexpr int SOUND_EFFECT_CHANNELS = 16;
 
 // Framework key numbers.
 extern int FRAMEWORK_PAUSE_KEY;

@@ -66,6 +66,9 @@ int ccFlushAll() {
 }
 
 int ccAnyKeyPressed() {
+    // Polled, the platform's events are looked at once, not once a key:
+    // the blocking loops ask this every frame.
+    if (PolledOn()) return Polled().TakeFirstKeyHit() >= 0 ? 1 : 0;
     for (int key = 0; key < 256; ++key)
         if (KeyHit(key) != 0) return 1;
     return 0;
@@ -77,11 +80,7 @@ int ccMouseHit() {
     return 0;
 }
 
-int ccMouseButtons() {
-    int total = 0;
-    for (int button = 1; button <= 3; ++button) total += Polled().MouseHit(button);
-    return total;
-}
+int ccMouseButtons() { return Polled().TakeMouseHits(); }
 
 int ccEnablePolledInput() {
     Polled().Enable();

@@ -105,7 +105,7 @@ int GameInits() {
     platform::RemoveLeftoverTemporaries(platform::ToUtf8(Game->ProfilePath));
     Game->CheckGoodExit();
     Game->Init(0, 0);
-    Game->ChannelsCreate(16);
+    Game->ChannelsCreate(SOUND_EFFECT_CHANNELS);
     if (Game->Channels) Game->Channels->MaxVol = 16.0f;
     Game->SetEscapeSound(u"buttonclick");
     Game->IgnoreDebugKey = 1;

@@ -20,8 +20,10 @@ int TFramePacer::Wait(int hertz) {
     const double next = due_ + interval;
     // The first frame, a frame that already took its interval (a waiting
     // swap, a slow frame) and a clock that jumped back all start the
-    // schedule afresh from now.
-    if (!started_ || now >= next - kTolerance || next - now > interval) {
+    // schedule afresh from now. (A frame done within the millisecond it was
+    // due is no jump back, though next - now may then exceed the interval
+    // by a rounding.)
+    if (!started_ || now >= next - kTolerance || now < due_) {
         started_ = true;
         due_ = now;
         return 0;

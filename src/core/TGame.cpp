@@ -103,6 +103,11 @@ int TGame::Init(int soundDriverChoice, int unused) {
     SetFlipSync();
 
     DebugInt = 8;
+    // The audio device is made for the voices the game plays at once: in
+    // mono the effect channels, speech, the Escape click, the list boxes'
+    // clicks and the odd sound on a channel of its own; in stereo the
+    // music, the splash's sound and a music stream.
+    platform::SetAudioVoices(SOUND_EFFECT_CHANNELS + 16, 4);
     DebugInt = 8001;
     String first;
     if (soundDriverChoice <= 0)

@@ -277,6 +277,12 @@ public:
     virtual int DoPeekEvent();
     virtual int ScreenDraw();
     virtual int PostDraw();
+    // After a flip: where it did not wait for the display (or showed
+    // nothing, the frame being the one on screen), waits until the next
+    // frame's time at the display's refresh rate. Every loop that draws
+    // goes through here, the frame loop, the splash, the loading and the
+    // waits for a key alike.
+    int PaceFrame();
     virtual int ScreenChange();
     virtual int ParticlesSet(int value, int save);
     virtual int ParticlesChange(int change);

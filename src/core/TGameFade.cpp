@@ -48,6 +48,7 @@ int TGameFade::Finish() {
             r.SetClsColor(kept.clsR, kept.clsG, kept.clsB);
             if (Game->FadeMouse == 0) Game->Mouse->Draw();
             r.Flip(true);
+            Game->PaceFrame();
         }
         if (Game->CurrentTScreen) Game->CurrentTScreen->PostFadeOut();
     } else {

@@ -15,6 +15,7 @@
 #include "core/TMousePointer.h"
 #include "core/TScreen.h"
 #include "graphics/DrawHelpers.h"
+#include "graphics/DrawingLayer.h"
 #include "platform/Audio.h"
 #include "platform/Platform.h"
 #include "widgets/TExitScreen.h"
@@ -125,8 +126,14 @@ int TGame::ScreenDraw() {
 }
 
 int TGame::PostDraw() {
+    // The flip waits for the next frame time where the swap does not, as
+    // a swap with vertical sync would.
     ccFlip();
     platform::GetClock().Delay(3);
+    return 0;
+}
+
+int TGame::PaceFrame() {
     // Where the swap did not wait for the display, the loop waits for the
     // next frame time itself instead of drawing hundreds of frames a second.
     platform::Display* display = platform::Get().display.get();
@@ -150,6 +157,8 @@ int TGame::ScreenChange() {
         // Held by value: the destination may change while it starts.
         std::shared_ptr<TScreen> destination = DestinationTScreen;
         destination->PreStart();
+        // What the screen left drew and the new one does not is let go.
+        ccRenderer().ReleaseUnusedPictures();
     }
     ccFlushAll();
     return 0;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/Globals.h"
+#include "core/TGame.h"
 #include "graphics/DrawingLayer.h"
 #include "graphics/TShadow.h"
 #include "platform/Pixmap.h"
@@ -56,6 +57,7 @@ int ccClsNoFlip(int r, int g, int b) {
 int ccClsVSync(int r, int g, int b) {
     ccClsNoFlip(r, g, b);
     ccRenderer().Flip(true);
+    if (Game) Game->PaceFrame();
     return 0;
 }
 
@@ -111,6 +113,7 @@ int ccDrawRectOutline(int x, int y, int w, int h) {
 int ccFlip() {
     ccRenderer().Flip(ccFlipSync != 0);
     ccCollisionLayers().Clear();
+    if (Game) Game->PaceFrame();
     return 0;
 }
 

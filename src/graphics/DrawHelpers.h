@@ -28,6 +28,7 @@ int ccRound(float x);
 int ccCalcAnimFrame(float counter, int length, int frames, int reverse);
 float ccCalcMSPerFrame(int rate);
 int ccClsNoFlip(int r, int g, int b);
+// Clears, flips with vertical sync and paces as ccFlip does.
 int ccClsVSync(int r, int g, int b);
 // Darkens the whole screen with black at the alpha; leaves alpha blending,
 // white and alpha 1.
@@ -42,7 +43,9 @@ int ccDrawRect(float x, float y, float w, float h,
 // One-pixel outline covering columns x .. x + w - 1 and rows y .. y + h - 1.
 int ccDrawRectOutline(int x, int y, int w, int h);
 // Flips, waiting for the vertical blank when the flip-sync setting is on;
-// the frame's collision layers are emptied with it.
+// the frame's collision layers are emptied with it. Where the flip does
+// not wait for the display, the application paces it to the refresh rate
+// (TGame::PaceFrame).
 int ccFlip();
 // Smallest power of two not below n, starting at 1.
 int ccPow2Size(int n);

@@ -24,6 +24,8 @@ int TFade::Init(float milliseconds, std::shared_ptr<platform::Image> picture,
     Image = std::move(picture);
     Channel = std::move(channel);
     Length = milliseconds;
+    // A new fade draws its first frame whatever the screen shows.
+    drawn_ = false;
     return Reset();
 }
 
@@ -95,7 +97,36 @@ int TFade::MoveBackground(float now, float elapsed) {
     return 0;
 }
 
+TFade::Look TFade::Current() const {
+    Look look;
+    look.image = Image.get();
+    look.background = Background.get();
+    look.x = X;
+    look.y = Y;
+    look.ratio = Ratio;
+    if (Background) {
+        look.backgroundX = BackgroundX;
+        look.backgroundY = BackgroundY;
+        look.backgroundZoom = BackgroundZoom;
+        look.backgroundAlpha = BackgroundAlpha;
+    }
+    return look;
+}
+
 int TFade::Draw() {
+    if (Channel) {
+        const float volume = Game ? static_cast<float>(Game->SoundVolume) / 100.0f : 1.0f;
+        Channel->SetVolume(volume * Ratio);
+    }
+    // Nothing else draws while a fade runs, so the screen still shows the
+    // fade's last frame.
+    const Look look = Current();
+    if (drawn_ && look == shown_) {
+        if (Game) Game->PaceFrame();
+        return 0;
+    }
+    drawn_ = true;
+    shown_ = look;
     auto& gfx = ccRenderer();
     gfx.Cls();
     if (Background) {
@@ -108,10 +139,6 @@ int TFade::Draw() {
     gfx.SetBlend(blendAlpha);
     gfx.SetAlpha(Ratio);
     if (Image) gfx.DrawImage(*Image, static_cast<float>(X), static_cast<float>(Y), 0);
-    if (Channel) {
-        const float volume = Game ? static_cast<float>(Game->SoundVolume) / 100.0f : 1.0f;
-        Channel->SetVolume(volume * Ratio);
-    }
     ccFlip();
     return 0;
 }

@@ -44,4 +44,20 @@ public:
     int Draw();
     int Full();
     int Zero();
+
+private:
+    // What the last frame drawn showed: a pass that would draw the same
+    // again (all of the hold, a fade's last frames) only waits for the
+    // next frame's time.
+    struct Look {
+        const platform::Image* image = nullptr;
+        const platform::Image* background = nullptr;
+        int x = 0, y = 0;
+        float ratio = 0.0f;
+        float backgroundX = 0.0f, backgroundY = 0.0f, backgroundZoom = 0.0f, backgroundAlpha = 0.0f;
+        bool operator==(const Look&) const = default;
+    };
+    Look Current() const;
+    bool drawn_ = false;
+    Look shown_;
 };

@@ -272,6 +272,8 @@ struct Registry {
     // one device, so channels made under one name stay valid under another.
     std::unique_ptr<OpenALDriver> openal;
     AudioDriver* active = nullptr;
+    int monoVoices = 0;     // 0: the library's own counts
+    int stereoVoices = 0;
 };
 
 Registry& TheRegistry() {
@@ -302,12 +304,18 @@ bool SetAudioDriver(const std::string& name) {
     }
     if (!IsOpenALName(name)) return false;
     if (!registry.openal) {
-        registry.openal = OpenALDriver::Create(name);
+        registry.openal = OpenALDriver::Create(name, registry.monoVoices, registry.stereoVoices);
         if (!registry.openal) return false;
     }
     registry.openal->SetName(name);
     registry.active = registry.openal.get();
     return true;
+}
+
+void SetAudioVoices(int mono, int stereo) {
+    Registry& registry = TheRegistry();
+    registry.monoVoices = mono;
+    registry.stereoVoices = stereo;
 }
 
 AudioDriver& ActiveAudio() {

@@ -96,6 +96,10 @@ bool AudioDriverExists(const std::string& name);
 // Switches the active driver; false (and the active driver unchanged) when
 // the name is unknown or its device cannot be opened.
 bool SetAudioDriver(const std::string& name);
+// How many voices the game plays at once, mono and stereo, for the OpenAL
+// context made when a device first opens (the library sizes its voice
+// memory from them where it can). Set before the first OpenAL selection.
+void SetAudioVoices(int mono, int stereo);
 AudioDriver& ActiveAudio();
 // For tests: install a driver (e.g. a recording silent one).
 void InstallAudioDriver(std::unique_ptr<AudioDriver> driver);

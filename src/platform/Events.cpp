@@ -103,6 +103,27 @@ int PolledInput::KeyHit(int key) {
     return n;
 }
 
+int PolledInput::TakeFirstKeyHit() {
+    Refresh();
+    for (int key = 0; key < 256; ++key) {
+        if (hits_[key] != 0) {
+            hits_[key] = 0;
+            return key;
+        }
+    }
+    return -1;
+}
+
+int PolledInput::TakeMouseHits() {
+    Refresh();
+    int total = 0;
+    for (int button = 1; button <= 3; ++button) {
+        total += mouseHits_[button];
+        mouseHits_[button] = 0;
+    }
+    return total;
+}
+
 int PolledInput::KeyDown(int key) const {
     Refresh();
     if (key < 0 || key > 255) return 0;
@@ -290,6 +311,7 @@ void ScriptedEventPump::Click(int x, int y, int button) {
 void ScriptedEventPump::Pump(EventQueue& queue) {
     // Take the batch first: a hook run by Post may script further events,
     // which then wait for the next pump as real ones would.
+    ++pumps_;
     std::vector<Event> batch;
     batch.swap(pending_);
     for (const Event& e : batch) queue.Post(e);

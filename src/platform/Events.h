@@ -83,6 +83,11 @@ public:
 
     // Hit counts are returned and cleared by the read.
     int KeyHit(int key);
+    // The lowest key with a hit, its hits cleared; -1 when none. One look
+    // at the platform's events, where a KeyHit for each key would take 256.
+    int TakeFirstKeyHit();
+    // The hits of all three buttons, cleared, after one look.
+    int TakeMouseHits();
     int KeyDown(int key) const;
     int GetChar();          // 0 when nothing is waiting
     void FlushKeys();
@@ -176,9 +181,12 @@ public:
     void Click(int x, int y, int button = 1);   // move, down, up
     void Pump(EventQueue& queue) override;
     std::size_t Pending() const { return pending_.size(); }
+    // How often the queue has pumped it.
+    int Pumps() const { return pumps_; }
 
 private:
     std::vector<Event> pending_;
+    int pumps_ = 0;
 };
 
 }  // namespace platform

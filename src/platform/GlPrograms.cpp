@@ -3,88 +3,65 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <cstring>
+
 #include "platform/GlCalls.h"
 
 namespace platform {
 
 namespace {
 
-struct ShaderCalls {
-    PFNGLCREATESHADERPROC createShader = nullptr;
-    PFNGLSHADERSOURCEPROC shaderSource = nullptr;
-    PFNGLCOMPILESHADERPROC compileShader = nullptr;
-    PFNGLGETSHADERIVPROC getShaderiv = nullptr;
-    PFNGLDELETESHADERPROC deleteShader = nullptr;
-    PFNGLCREATEPROGRAMPROC createProgram = nullptr;
-    PFNGLATTACHSHADERPROC attachShader = nullptr;
-    PFNGLLINKPROGRAMPROC linkProgram = nullptr;
-    PFNGLGETPROGRAMIVPROC getProgramiv = nullptr;
-    PFNGLDELETEPROGRAMPROC deleteProgram = nullptr;
-    PFNGLUSEPROGRAMPROC useProgram = nullptr;
+struct ProgramCalls {
+    PFNGLGENPROGRAMSARBPROC genPrograms = nullptr;
+    PFNGLBINDPROGRAMARBPROC bindProgram = nullptr;
+    PFNGLPROGRAMSTRINGARBPROC programString = nullptr;
+    PFNGLDELETEPROGRAMSARBPROC deletePrograms = nullptr;
 
     bool Load() {
-        LoadGlCall(createShader, "glCreateShader");
-        LoadGlCall(shaderSource, "glShaderSource");
-        LoadGlCall(compileShader, "glCompileShader");
-        LoadGlCall(getShaderiv, "glGetShaderiv");
-        LoadGlCall(deleteShader, "glDeleteShader");
-        LoadGlCall(createProgram, "glCreateProgram");
-        LoadGlCall(attachShader, "glAttachShader");
-        LoadGlCall(linkProgram, "glLinkProgram");
-        LoadGlCall(getProgramiv, "glGetProgramiv");
-        LoadGlCall(deleteProgram, "glDeleteProgram");
-        LoadGlCall(useProgram, "glUseProgram");
-        return createShader && shaderSource && compileShader && getShaderiv && deleteShader && createProgram &&
-               attachShader && linkProgram && getProgramiv && deleteProgram && useProgram;
+        LoadGlCall(genPrograms, "glGenProgramsARB");
+        LoadGlCall(bindProgram, "glBindProgramARB");
+        LoadGlCall(programString, "glProgramStringARB");
+        LoadGlCall(deletePrograms, "glDeleteProgramsARB");
+        return genPrograms && bindProgram && programString && deletePrograms;
     }
 };
 
-ShaderCalls gl;
+ProgramCalls gl;
 
-// The picture's texture is on unit 0, which an unset sampler names.
-const char* const kCopyVertex =
-    "#version 110\n"
-    "varying vec2 place;\n"
-    "void main() { place = gl_MultiTexCoord0.xy; gl_Position = ftransform(); }\n";
-const char* const kCopyFragment =
-    "#version 110\n"
-    "uniform sampler2D picture;\n"
-    "varying vec2 place;\n"
-    "void main() { gl_FragColor = texture2D(picture, place); }\n";
+// The texel of unit 0 at the fragment's first texture coordinates, as it
+// is; the vertices stay on the fixed pipeline, which hands those on.
+const char kCopyFragment[] =
+    "!!ARBfp1.0\n"
+    "TEX result.color, fragment.texcoord[0], texture[0], 2D;\n"
+    "END\n";
 
-GLuint Compile(GLenum stage, const char* source) {
-    const GLuint shader = gl.createShader(stage);
-    if (shader == 0) return 0;
-    gl.shaderSource(shader, 1, &source, nullptr);
-    gl.compileShader(shader);
-    GLint done = GL_FALSE;
-    gl.getShaderiv(shader, GL_COMPILE_STATUS, &done);
-    if (done != GL_TRUE) {
-        gl.deleteShader(shader);
-        return 0;
+bool HasExtension(const char* name) {
+    const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!all) return false;
+    const std::size_t length = std::strlen(name);
+    for (const char* at = std::strstr(all, name); at; at = std::strstr(at + length, name)) {
+        const bool starts = at == all || at[-1] == ' ';
+        const bool ends = at[length] == ' ' || at[length] == '\0';
+        if (starts && ends) return true;
     }
-    return shader;
+    return false;
 }
 
-GLuint Link(const char* vertexSource, const char* fragmentSource) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+GLuint Build(const char* source, std::size_t length) {
     GLuint program = 0;
-    if (vertex != 0 && fragment != 0) program = gl.createProgram();
-    if (program != 0) {
-        gl.attachShader(program, vertex);
-        gl.attachShader(program, fragment);
-        gl.linkProgram(program);
-        GLint done = GL_FALSE;
-        gl.getProgramiv(program, GL_LINK_STATUS, &done);
-        if (done != GL_TRUE) {
-            gl.deleteProgram(program);
-            program = 0;
-        }
+    gl.genPrograms(1, &program);
+    if (program == 0) return 0;
+    while (glGetError() != GL_NO_ERROR) {
     }
-    // Attached shaders live on with the program.
-    if (vertex != 0) gl.deleteShader(vertex);
-    if (fragment != 0) gl.deleteShader(fragment);
+    gl.bindProgram(GL_FRAGMENT_PROGRAM_ARB, program);
+    gl.programString(GL_FRAGMENT_PROGRAM_ARB, GL_PROGRAM_FORMAT_ASCII_ARB, static_cast<GLsizei>(length), source);
+    GLint errorAt = -1;
+    glGetIntegerv(GL_PROGRAM_ERROR_POSITION_ARB, &errorAt);
+    if (glGetError() != GL_NO_ERROR || errorAt != -1) {
+        gl.bindProgram(GL_FRAGMENT_PROGRAM_ARB, 0);
+        gl.deletePrograms(1, &program);
+        return 0;
+    }
     return program;
 }
 
@@ -92,21 +69,32 @@ GLuint Link(const char* vertexSource, const char* fragmentSource) {
 
 bool GlPrograms::Make() {
     used_ = -1;
-    ids_[Copy] = GlMajorVersion() >= 2 && gl.Load() ? Link(kCopyVertex, kCopyFragment) : 0;
+    ids_[Copy] = HasExtension("GL_ARB_fragment_program") && gl.Load()
+                     ? Build(kCopyFragment, sizeof kCopyFragment - 1)
+                     : 0;
+    if (ids_[Copy] != 0) glDisable(GL_FRAGMENT_PROGRAM_ARB);
     return ids_[Copy] != 0;
 }
 
 void GlPrograms::Release() {
     if (!Available()) return;
-    gl.useProgram(0);
-    gl.deleteProgram(ids_[Copy]);
+    glDisable(GL_FRAGMENT_PROGRAM_ARB);
+    gl.bindProgram(GL_FRAGMENT_PROGRAM_ARB, 0);
+    gl.deletePrograms(1, &ids_[Copy]);
     ids_[Copy] = 0;
     used_ = -1;
 }
 
 void GlPrograms::Use(Kind kind) {
     if (!Available() || used_ == kind) return;
-    gl.useProgram(ids_[kind]);
+    // The program stays bound; enabling it puts it in the place of the
+    // fixed texturing.
+    if (kind == Copy) {
+        gl.bindProgram(GL_FRAGMENT_PROGRAM_ARB, ids_[Copy]);
+        glEnable(GL_FRAGMENT_PROGRAM_ARB);
+    } else {
+        glDisable(GL_FRAGMENT_PROGRAM_ARB);
+    }
     used_ = kind;
 }
 

@@ -444,12 +444,22 @@ void GlRenderer::Flip(bool sync) {
         SDL_GL_SwapWindow(window_);
     }
     ++framesShown_;
+    const int released = GlFrameShown(releaseUnused_, boundTexture_);
+    if (releaseUnused_) texturesReleased_ = released;
+    releaseUnused_ = false;
     shown_.Swap(frame_);
     frame_.Clear();
     executed_ = 0;
     // A drawable that changed size shows the next frame scaled wrongly
     // until it is drawn again.
     forceRedraw_ = UpdateViewport() || (resized && store_.ShowsByCopy());
+}
+
+void GlRenderer::ReleaseUnusedPictures() {
+    Renderer::ReleaseUnusedPictures();
+    // A frame left out as unchanged draws nothing, so the next frame that
+    // is drawn (whole or in part) tells what is still in use.
+    releaseUnused_ = true;
 }
 
 void GlRenderer::ShowByCopy(bool inPart) {

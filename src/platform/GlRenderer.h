@@ -49,6 +49,7 @@ public:
     void PrepareFrame(Image& image, int frame) override;
     void Flip(bool sync) override;
     void ForceRedraw() override { forceRedraw_ = true; }
+    void ReleaseUnusedPictures() override;
     Pixmap GrabScreen(int x, int y, int w, int h) override;
     // Frames shown and frames left out as unchanged since the display opened;
     // of those shown, the ones drawn again only where they changed, and the
@@ -57,6 +58,8 @@ public:
     int FramesSkipped() const { return framesSkipped_; }
     int FramesDrawnInPart() const { return framesInPart_; }
     long LastFramePixelsDrawn() const { return lastPixelsDrawn_; }
+    // Textures let go after the last screen change.
+    int TexturesReleased() const { return texturesReleased_; }
     // Whether plain copies of pictures go through the shader program.
     bool DrawsWithPrograms() const { return programs_.Available(); }
     // For tests: whether contexts attached from now on may use it (the
@@ -113,6 +116,9 @@ private:
     int framesSkipped_ = 0;
     int framesInPart_ = 0;
     long lastPixelsDrawn_ = 0;
+    // The next frame shown lets go of the textures it does not draw.
+    bool releaseUnused_ = false;
+    int texturesReleased_ = 0;
     // How the frame on screen is kept, what the next frame changes, and
     // the rectangle drawing is held to while only that is drawn again.
     GlFrameStore store_;

@@ -31,6 +31,7 @@ uint64_t nextSweep = 0;
 uint64_t idleBinds = 10000;
 int64_t idleMs = 10000;
 uint64_t sweepEvery = 1024;
+uint64_t frameCount = 1;   // the frame being drawn
 
 int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -38,26 +39,37 @@ int64_t NowMs() {
         .count();
 }
 
-void LetIdleTexturesGo(const Image& current, int64_t now, unsigned& boundId) {
+// Lets go of every listed texture that idle() says is no longer wanted;
+// the number let go.
+template <typename Idle>
+int LetTexturesGo(Idle idle, unsigned& boundId) {
     std::size_t kept = 0;
-    bool freed = false;
+    int freed = 0;
     for (const Made& entry : made) {
         std::shared_ptr<Image> image = entry.image.lock();
         if (!image) continue;
         std::shared_ptr<void>& slot = image->DriverData(entry.frame);
         const auto* texture = static_cast<const GlTexture*>(slot.get());
         if (texture != entry.texture || texture->context != liveContext) continue;
-        if (image.get() != &current && bindCount - texture->lastBind > idleBinds &&
-            now - texture->lastUseMs > idleMs) {
+        if (idle(*image, *texture)) {
             if (boundId == texture->id) boundId = 0;
             slot.reset();   // deletes the texture
-            freed = true;
+            ++freed;
             continue;
         }
         made[kept++] = entry;
     }
     made.resize(kept);
-    if (freed) ReturnFreedMemory();
+    if (freed > 0) ReturnFreedMemory();
+    return freed;
+}
+
+void LetIdleTexturesGo(const Image& current, int64_t now, unsigned& boundId) {
+    LetTexturesGo(
+        [&](const Image& image, const GlTexture& texture) {
+            return &image != &current && bindCount - texture.lastBind > idleBinds && now - texture.lastUseMs > idleMs;
+        },
+        boundId);
 }
 
 GLint MinFilter(int flags) {
@@ -95,6 +107,17 @@ void GlTouchFrame(Image& image, int frame) {
     if (!texture || texture->context != liveContext) return;
     texture->lastBind = bindCount;
     texture->lastUseMs = lastBindMs;
+    texture->lastFrame = frameCount;
+}
+
+int GlFrameShown(bool releaseUnused, unsigned& boundId) {
+    int freed = 0;
+    if (releaseUnused && liveContext != 0) {
+        freed = LetTexturesGo([](const Image&, const GlTexture& texture) { return texture.lastFrame != frameCount; },
+                              boundId);
+    }
+    ++frameCount;
+    return freed;
 }
 
 void GlSetTextureIdleLimits(uint64_t binds, int64_t milliseconds, uint64_t every) {
@@ -117,6 +140,7 @@ GlTexture* GlBindFrame(Image& image, int frame, unsigned& boundId) {
     if (texture && texture->context == liveContext) {
         texture->lastBind = bindCount;
         texture->lastUseMs = now;
+        texture->lastFrame = frameCount;
         if (boundId != texture->id) {
             glBindTexture(GL_TEXTURE_2D, texture->id);
             boundId = texture->id;
@@ -135,6 +159,7 @@ GlTexture* GlBindFrame(Image& image, int frame, unsigned& boundId) {
         slot = std::move(fresh);
         texture->lastBind = bindCount;
         texture->lastUseMs = now;
+        texture->lastFrame = frameCount;
         // A picture nobody holds in a shared pointer is never listed, and
         // keeps its texture while it lives.
         if (std::weak_ptr<Image> holder = image.weak_from_this(); !holder.expired())

@@ -21,6 +21,7 @@ struct GlTexture {
     bool opaque = false;        // every pixel fully opaque: no blending needed
     bool exactFilter = false;   // sampled texel for pixel at the moment
     uint64_t lastBind = 0;      // the bind count when it was last bound
+    uint64_t lastFrame = 0;     // the frame it was last drawn in (GlFrameShown counts)
     int64_t lastUseMs = 0;      // and the time, on a steady clock
     ~GlTexture();
 };
@@ -42,6 +43,10 @@ void GlSetExactFilter(GlTexture& texture, bool exact, int imageFlags);
 // on screen stays there while only other parts of the screen are drawn
 // again, and must keep its texture.
 void GlTouchFrame(Image& image, int frame);
+// A frame has been shown. With releaseUnused, every texture that frame
+// did not draw (bound or touched since the last call) is let go; boundId
+// is cleared when the bound one goes. Returns the textures let go.
+int GlFrameShown(bool releaseUnused, unsigned& boundId);
 // For tests: how long a texture may go unused (both must pass) before it is
 // let go, and how many binds lie between two looks for such textures.
 void GlSetTextureIdleLimits(uint64_t binds, int64_t milliseconds, uint64_t sweepEvery);

@@ -220,12 +220,24 @@ private:
 
 }  // namespace
 
-std::unique_ptr<OpenALDriver> OpenALDriver::Create(const std::string& name) {
+std::unique_ptr<OpenALDriver> OpenALDriver::Create(const std::string& name, int monoVoices, int stereoVoices) {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     // The game sends nothing to effect slots, and each send a voice could
-    // have costs memory on every one of the library's voices.
-    static const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    // have costs memory on every one of the library's voices. The source
+    // counts ask for no more voices than the game plays (OpenAL Soft 1.19
+    // makes room for 256 all the same).
+    ALCint attributes[7] = {ALC_MAX_AUXILIARY_SENDS, 0};
+    int at = 2;
+    if (monoVoices > 0) {
+        attributes[at++] = ALC_MONO_SOURCES;
+        attributes[at++] = monoVoices;
+    }
+    if (stereoVoices > 0) {
+        attributes[at++] = ALC_STEREO_SOURCES;
+        attributes[at++] = stereoVoices;
+    }
+    attributes[at] = 0;
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);

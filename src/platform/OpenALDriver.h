@@ -13,10 +13,12 @@ struct OpenALDevice;
 
 class OpenALDriver : public AudioDriver {
 public:
-    // Opens the default device and a context; null when no device opens.
-    // Sounds and channels share the device, which closes when the driver
-    // and the last of them are gone.
-    static std::unique_ptr<OpenALDriver> Create(const std::string& name);
+    // Opens the default device and a context for the mono and stereo
+    // voices asked for (0 for either: the library's default); null when no
+    // device opens. Sounds and channels share the device, which closes
+    // when the driver and the last of them are gone.
+    static std::unique_ptr<OpenALDriver> Create(const std::string& name, int monoVoices = 0,
+                                                int stereoVoices = 0);
 
     std::string Name() const override { return name_; }
     void SetName(const std::string& name) { name_ = name; }

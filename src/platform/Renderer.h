@@ -81,12 +81,20 @@ public:
     // The next Flip shows its frame even when it matches the one on screen
     // (a renderer that leaves such frames out draws it anyway).
     virtual void ForceRedraw() {}
+    // The pictures that the next frame shown does not draw give back what
+    // the driver holds for them (their textures); a picture drawn later
+    // makes it again from its pixels or its file. Called when the screen
+    // changes, so that the pictures of the screen left do not stay.
+    virtual void ReleaseUnusedPictures() { ++releaseRequests_; }
+    // How often that was asked (for tests).
+    int ReleaseRequests() const { return releaseRequests_; }
     // The logical screen as drawn so far (back buffer), 800 x 600.
     virtual Pixmap GrabScreen(int x, int y, int w, int h) = 0;
 
 protected:
     DrawState state_;
     std::shared_ptr<ImageFont> font_;
+    int releaseRequests_ = 0;
 };
 
 // A renderer that draws nothing and records every call, for headless tests.

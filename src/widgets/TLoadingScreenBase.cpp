@@ -97,6 +97,7 @@ int TLoadingScreenBase::DrawLoading(int standalone) {
     if (standalone != 0) {
         if (Game->FadeMouse == 0) Game->Mouse->Draw();
         gfx.Flip(true);
+        Game->PaceFrame();
     }
     return 0;
 }

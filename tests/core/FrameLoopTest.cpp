@@ -15,8 +15,11 @@ TEST_F(CoreTest, FadeOutSwitchesToTheDestinationInTheNextTick) {
     for (int i = 0; i < 99; ++i) Game->LogicWrapper();
     EXPECT_EQ(Game->GameFade->Active, 1);
     EXPECT_EQ(first->kills, 0);
+    const int releases = services.display->renderer.ReleaseRequests();
     // The fade-out ends in this tick and the switch follows in the same one.
     Game->LogicWrapper();
+    EXPECT_EQ(services.display->renderer.ReleaseRequests(), releases + 1)
+        << "what the screen left drew goes with its first frame";
     EXPECT_EQ(first->kills, 1);
     EXPECT_EQ(first->fadeOutsEnded, 1);
     EXPECT_EQ(second->loads, 1);

@@ -66,6 +66,7 @@ TEST(FramePacer, SleepsOnlyWhatTheFrameLeftOfItsInterval) {
         {"swap waits for the display", 60, {17, 16, 17, 17, 16}, {0, 0, 0, 0, 0}},
         {"a slow frame starts the schedule again", 60, {3, 3, 40, 3, 3}, {0, 14, 0, 14, 14}},
         {"within a millisecond of its time", 60, {3, 16, 16}, {0, 0, 0}},
+        {"frames that take no time (left out as unchanged)", 60, {0, 0, 0, 0, 0, 0}, {0, 17, 17, 16, 17, 17}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

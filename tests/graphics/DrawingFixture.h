@@ -92,6 +92,31 @@ private:
     std::string scratch_;
 };
 
+// A clock that moves only while the program sleeps, and notes each sleep;
+// a loop that never rests would never see it move, so after a great many
+// readings without a sleep it jumps far ahead to end the loop.
+class RestingClock : public platform::Clock {
+public:
+    int Millisecs() override {
+        if (++readings_ - readingsAtSleep_ > 100000) now_ += 1000000;
+        return now_;
+    }
+    void Delay(int ms) override {
+        if (ms <= 0) return;
+        now_ += ms;
+        sleeps.push_back(ms);
+        readingsAtSleep_ = readings_;
+    }
+    int Now() const { return now_; }
+    long Readings() const { return readings_; }
+    std::vector<int> sleeps;
+
+private:
+    int now_ = 0;
+    long readings_ = 0;
+    long readingsAtSleep_ = 0;
+};
+
 // A clock that moves on by a step at every reading, so that a blocking
 // loop on the millisecond clock takes a few passes, and at a set time sends
 // a key press or a click through the event pump.

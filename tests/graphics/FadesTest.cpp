@@ -75,7 +75,7 @@ TEST_F(TFadeTest, FadeRunsToItsEndStateWithTheSoundFollowing) {
         EXPECT_EQ(fade.FadeDo(c.direction), 1);
 
         const auto alphas = DrawnAlphas();
-        ASSERT_GE(alphas.size(), 40u);
+        ASSERT_GE(alphas.size(), 20u);
         EXPECT_FLOAT_EQ(alphas.front(), c.first) << c.direction;
         EXPECT_FLOAT_EQ(alphas.back(), c.last) << "the last frame is the end state";
         for (std::size_t i = 1; i < alphas.size(); ++i) {
@@ -118,14 +118,51 @@ TEST_F(TFadeTest, AKeyOrAClickEndsAFadeOrAHoldAtOnce) {
     }
 }
 
-TEST_F(TFadeTest, HoldDrawsAtFullBrightnessForItsTime) {
-    UseClock(SteppingClock::None, 0);
-    TFade fade;
-    fade.Init(2000.0f, picture_, nullptr);
-    EXPECT_EQ(fade.WaitForTime(500.0f), 0);
-    const auto alphas = DrawnAlphas();
-    EXPECT_EQ(alphas.size(), 11u) << "50 ms a frame until 500 ms have passed";
-    for (float alpha : alphas) EXPECT_FLOAT_EQ(alpha, 1.0f);
+TEST_F(TFadeTest, FramesComeAtTheRefreshRateAndAHoldDrawsItsPictureOnce) {
+    struct Case {
+        int hertz;
+        int shortest, longest;   // ms between two frames
+    };
+    const Case cases[] = {{60, 16, 17}, {75, 13, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hertz);
+        auto* clock = new gfxtest::RestingClock;
+        platform::Get().clock.reset(clock);
+        static_cast<platform::HeadlessDisplay&>(platform::GetDisplay()).refreshRate = c.hertz;
+        Screen().Clear();
+        auto channel = std::make_shared<VolumeChannel>();
+        TFade fade;
+        fade.Init(250.0f, picture_, channel);
+        const int flipsBefore = Screen().Flips();
+        EXPECT_EQ(fade.FadeDo(0), 1);
+        const int fadeFlips = Screen().Flips() - flipsBefore;
+        EXPECT_NEAR(fadeFlips, 250 * c.hertz / 1000 + 1, 1);
+        for (int ms : clock->sleeps) {
+            EXPECT_GE(ms, c.shortest);
+            EXPECT_LE(ms, c.longest);
+        }
+        // Over within two frames of its time (the end state, then the pass
+        // that sees the time is up), as with a flip that waits for the display.
+        EXPECT_GE(clock->Now(), 250);
+        EXPECT_LE(clock->Now(), 250 + 2 * c.longest);
+
+        // At full brightness the fade's last frame is on screen already: the
+        // hold shows nothing new and only rests until its time is up.
+        const std::size_t volumesBefore = channel->volumes.size();
+        const int start = clock->Now();
+        EXPECT_EQ(fade.WaitForTime(500.0f), 0);
+        EXPECT_EQ(Screen().Flips() - flipsBefore, fadeFlips) << "the hold flipped";
+        EXPECT_GE(clock->Now() - start, 500);
+        EXPECT_LE(clock->Now() - start, 500 + 2 * c.longest);
+        EXPECT_GT(channel->volumes.size(), volumesBefore + 25) << "the sound still follows every pass";
+        EXPECT_LT(clock->Readings(), 2000) << "the loop spun";
+
+        // A fade of its own draws its first frame whatever the last one was.
+        fade.Init(100.0f, picture_, nullptr);
+        fade.Ratio = 1.0f;
+        fade.Full();
+        EXPECT_EQ(Screen().Flips() - flipsBefore, fadeFlips + 1);
+    }
 }
 
 TEST_F(TFadeTest, BackgroundScrollsZoomsAndFadesAtItsOwnPace) {

@@ -119,6 +119,14 @@ Pixmap TwoColours(int w, int h) {
     return map;
 }
 
+// Whether a two-colour picture drawn with its corner at (x, y) shows both
+// halves in the shot.
+::testing::AssertionResult ShowsTwoColours(const Pixmap& shot, int x, int y) {
+    ::testing::AssertionResult left = ColourNear(shot, x + 2, y + 2, Rgb(255, 0, 255));
+    if (!left) return left;
+    return ColourNear(shot, x + 15, y + 2, Rgb(0, 255, 255));
+}
+
 }  // namespace
 
 TEST_F(DisplayWindow, DrawsAKnownFrame) {
@@ -502,9 +510,7 @@ TEST_F(DisplayWindow, EncodedPictureIsHeldAsATextureAndMadeAgainForANewContext) 
     ASSERT_TRUE(display.Open(800, 600, 0, 60));
     r->Cls();
     r->DrawImage(*image, 10, 10);
-    Pixmap shot = r->GrabScreen(0, 0, 40, 40);
-    EXPECT_TRUE(ColourNear(shot, 12, 12, Rgb(255, 0, 255)));
-    EXPECT_TRUE(ColourNear(shot, 25, 12, Rgb(0, 255, 255)));
+    EXPECT_TRUE(ShowsTwoColours(r->GrabScreen(0, 0, 40, 40), 10, 10));
     r->Flip(false);
     EXPECT_FALSE(image->HoldsPixels(0));
 }
@@ -556,6 +562,53 @@ TEST_F(DisplayWindow, IdleTextureIsLetGoAndMadeAgainWhenDrawn) {
         r->Flip(false);
     }
     EXPECT_TRUE(picture->DriverData(0)) << "let go while on screen";
+}
+
+TEST_F(DisplayWindow, AtAScreenChangeTheTexturesTheNextFrameDoesNotDrawAreLetGo) {
+    auto* gl = static_cast<platform::GlRenderer*>(r);
+    auto encoded = std::make_shared<const std::vector<uint8_t>>(platform::EncodePixmapPNG(TwoColours(20, 10)));
+    auto left = Image::FromEncoded(encoded);       // only the screen left draws it
+    auto shared = Image::FromPixmap(TwoColours(20, 10));   // both screens draw it
+    auto prepared = Image::FromEncoded(encoded);   // the new screen loads it, draws it later
+    auto arriving = Image::FromPixmap(Pixmap(4, 4, Rgb(0, 255, 0)));
+    ASSERT_TRUE(left && shared && prepared && arriving);
+    r->Cls();
+    r->DrawImage(*left, 10, 10);
+    r->DrawImage(*shared, 10, 30);
+    r->Flip(false);
+    ASSERT_TRUE(left->DriverData(0));
+
+    r->PrepareFrame(*prepared, 0);
+    r->ReleaseUnusedPictures();
+    // A frame just like the one on screen is left out and tells nothing.
+    r->Cls();
+    r->DrawImage(*left, 10, 10);
+    r->DrawImage(*shared, 10, 30);
+    r->Flip(false);
+    EXPECT_TRUE(left->DriverData(0)) << "let go by a frame that was not drawn";
+
+    // The new screen's first frame.
+    r->Cls();
+    r->DrawImage(*shared, 10, 30);
+    r->DrawImage(*arriving, 50, 50);
+    r->Flip(false);
+    EXPECT_FALSE(left->DriverData(0)) << "the screen left kept its picture";
+    EXPECT_TRUE(shared->DriverData(0)) << "still drawn";
+    EXPECT_TRUE(prepared->DriverData(0)) << "loaded for the new screen";
+    EXPECT_TRUE(arriving->DriverData(0));
+    EXPECT_EQ(gl->TexturesReleased(), 1);
+
+    // Only once: later frames keep what they do not draw.
+    r->Cls();
+    r->DrawImage(*arriving, 50, 50);
+    r->Flip(false);
+    EXPECT_TRUE(shared->DriverData(0));
+
+    // A picture let go is drawn again from its file's bytes.
+    r->Cls();
+    r->DrawImage(*left, 10, 10);
+    EXPECT_TRUE(ShowsTwoColours(r->GrabScreen(0, 0, 40, 40), 10, 10));
+    r->Flip(false);
 }
 
 TEST_F(DisplayWindow, WindowReopensWhereItStood) {

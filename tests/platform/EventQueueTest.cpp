@@ -207,6 +207,20 @@ TEST_F(Queue, PolledInputFollowsEventsOnlyWhileEnabled) {
     EXPECT_EQ(polled.MouseY(), 20);
     EXPECT_EQ(polled.MouseZ(), -1);
 
+    // The looks for any key or button at all read the events once, and
+    // take the lowest key's hits or every button's.
+    pump.Push(Ev(EVENT_KEYDOWN, 70));
+    pump.Push(Ev(EVENT_KEYDOWN, 66));
+    pump.Push(Ev(EVENT_MOUSEDOWN, 1, 10, 20));
+    pump.Push(Ev(EVENT_MOUSEDOWN, 3, 10, 20));
+    const int pumps = pump.Pumps();
+    EXPECT_EQ(polled.TakeFirstKeyHit(), 66);
+    EXPECT_EQ(pump.Pumps(), pumps + 1);
+    EXPECT_EQ(polled.TakeFirstKeyHit(), 70);
+    EXPECT_EQ(polled.TakeFirstKeyHit(), -1);
+    EXPECT_EQ(polled.TakeMouseHits(), 2);
+    EXPECT_EQ(polled.TakeMouseHits(), 0);
+
     // Numbers outside the tables read as nothing.
     for (int key : {-1, 256, 1000}) EXPECT_EQ(polled.KeyHit(key), 0);
     for (int button : {0, 4}) EXPECT_EQ(polled.MouseHit(button), 0);

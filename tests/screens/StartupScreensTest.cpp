@@ -43,12 +43,14 @@ TEST_F(StartupScreensTest, TheMakersSplashRunsItsTimesWithItsSoundOrIsSkipped) {
         int sound;
         int keyAt;
         int endsFrom, endsBy;
+        int flips;   // at least: a frame a pass while fading, none held
     };
+    // Each phase ends within two passes of its time.
     const Case cases[] = {
-        {"whole", 1, -1, 4000, 4100},
-        {"silent", 0, -1, 4000, 4100},
-        {"skipped in the hold", 1, 2000, 2000, 2100},
-        {"skipped fading out", 1, 3500, 3500, 3600},
+        {"whole", 1, -1, 4000, 4150, 120},
+        {"silent", 0, -1, 4000, 4150, 120},
+        {"skipped in the hold", 1, 2000, 2000, 2100, 60},
+        {"skipped fading out", 1, 3500, 3500, 3600, 90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -57,7 +59,9 @@ TEST_F(StartupScreensTest, TheMakersSplashRunsItsTimesWithItsSoundOrIsSkipped) {
         const int ended = Splash(c.sound, c.keyAt);
         EXPECT_GE(ended, c.endsFrom);
         EXPECT_LE(ended, c.endsBy);
-        EXPECT_GT(services.display->renderer.Flips() - flipsBefore, 100) << "a frame per reading";
+        const int flips = services.display->renderer.Flips() - flipsBefore;
+        EXPECT_GE(flips, c.flips);
+        EXPECT_LE(flips, c.flips + 10);
         EXPECT_EQ(ccPolledInputState, 0) << "polled input is off again";
         const auto& state = Gfx().State();
         EXPECT_EQ(state.blend, platform::SOLIDBLEND);

@@ -70,7 +70,7 @@ TEST_F(TSplashScreenTest, FadesInHoldsAndFadesOutWithTheSound) {
     EXPECT_EQ(splash.DoSplash(), 0);
 
     const auto alphas = PictureAlphas();
-    ASSERT_GT(alphas.size(), 50u);
+    ASSERT_GT(alphas.size(), 15u);
     // Up to full, held, back down to nothing.
     const auto top = std::max_element(alphas.begin(), alphas.end());
     EXPECT_FLOAT_EQ(*top, 1.0f);
@@ -84,6 +84,33 @@ TEST_F(TSplashScreenTest, FadesInHoldsAndFadesOutWithTheSound) {
     EXPECT_FLOAT_EQ(channel->Rate(), 0.9f);
     EXPECT_FLOAT_EQ(channel->Volume(), 0.0f) << "faded out with the picture";
     EXPECT_TRUE(channel->Stopped());
+    ExpectLeftAsFound();
+}
+
+TEST_F(TSplashScreenTest, RestsBetweenFramesAtTheRefreshRateAndDrawsItsHoldOnce) {
+    auto* clock = new gfxtest::RestingClock;
+    platform::Get().clock.reset(clock);
+    TSplashScreen splash;
+    splash.Init(Resource("graphics/die1.png"), Resource("sound/splash.wav"), 1, 1);
+    splash.InitTimes(1250, 1500, 1250);
+    EXPECT_EQ(splash.DoSplash(), 0);
+
+    // The maker's 4 s at 60 frames a second, on the sleeps alone; each
+    // phase ends within two frames of its time, and the last black frame
+    // takes one.
+    EXPECT_GE(clock->Now(), 4000);
+    EXPECT_LE(clock->Now(), 4000 + 7 * 17);
+    for (int ms : clock->sleeps) {
+        EXPECT_GE(ms, 16);
+        EXPECT_LE(ms, 17);
+    }
+    EXPECT_LT(clock->Readings(), 5000) << "a loop spun";
+    const auto alphas = PictureAlphas();
+    EXPECT_EQ(std::count(alphas.begin(), alphas.end(), 1.0f), 1) << "the still picture was drawn again";
+    // The black frame first, then about 75 frames of each fade.
+    EXPECT_NEAR(Gfx().Flips(), 1 + 2 * 76, 3);
+    EXPECT_EQ(Gfx().Flips(), static_cast<int>(alphas.size()) + 1);
+    EXPECT_FLOAT_EQ(alphas.back(), 0.0f);
     ExpectLeftAsFound();
 }
 
