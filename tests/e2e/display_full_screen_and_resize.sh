@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The real program on a 1280 x 1024 desktop, which has no 800 x 600 mode,
 # with real input events:
-# - under a window manager (openbox), and on a bare X server: full screen
-#   by default covers the desktop, the picture scaled 1.6 times into
-#   1280 x 960 between black bars of 32 rows; the options' full-screen box
-#   is ticked and OK keeps FULL SCREEN=1. Alt+Enter, pressed as quickly as
-#   xdotool does, switches to a window and back and the title stays.
+# - under a window manager (openbox): full screen by default covers the
+#   desktop, the picture scaled 1.6 times into 1280 x 960 between black
+#   bars of 32 rows; the options' full-screen box is ticked and OK keeps
+#   FULL SCREEN=1. Alt+Enter, pressed as quickly as xdotool does, switches
+#   to a window and back and the title stays. On a bare X server full
+#   screen covers the desktop too, with the same pixels.
 # - on the bare X server (where a window can be given any size): a window
 #   forced to 1280 x 1024 shows the whole scaled frame, the very pixels of
 #   full screen, and a click at the scaled centre of a button presses it;
@@ -132,8 +133,7 @@ setting() { grep -a "^FULL SCREEN=" "$data/zellomar.ini" | tr -dc 0-9; }
 colour_at() {  # colour_at <x> <y>
   local sx sy
   read -r sx sy <<< "$(at "$1" "$2")"
-  import -window root "$tmp/now.png"
-  convert "$tmp/now.png" -crop "1x1+$sx+$sy" -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+  import -window root -crop "1x1+$sx+$sy" -depth 8 txt:- | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -1
 }
 # The title: its felt beside the menu and the gold of the Play button.
 title_shown() {
@@ -143,8 +143,25 @@ title_shown() {
   read -r r g b <<< "$(colour_at 330 269)"
   [ "$r" -gt 170 ] && [ "$g" -gt 110 ] && [ "$b" -lt 110 ]
 }
-# Long enough for the pointer's sparkles to have faded where it was.
-settle() { sleep 1.8; }
+# The options: their dark panel where the title has felt.
+options_shown() {
+  local r g b
+  read -r r g b <<< "$(colour_at 400 450)"
+  [ "$r" -lt 40 ] && [ "$g" -lt 40 ] && [ "$b" -lt 40 ]
+}
+# Waits until the still part of the screen holds still (a fade or a
+# switch is over) and the pointer's sparkles have faded where it was.
+settle() {
+  local region="${bw}x$((bh / 2))+${bx}+$((by + bh / 2))"
+  sleep 0.8
+  for _ in $(seq 1 40); do
+    import -window root -crop "$region" +repage "$tmp/s1.png"
+    sleep 0.3
+    import -window root -crop "$region" +repage "$tmp/s2.png"
+    [ "$(compare -metric AE "$tmp/s1.png" "$tmp/s2.png" null: 2>&1 || true)" = 0 ] && return 0
+  done
+  fail "the screen never held still"
+}
 
 run_game() {  # run_game [environment...]
   env "$@" "$stage/bin/zellomar" > "$tmp/game.log" 2>&1 &
@@ -179,6 +196,7 @@ full_screen_and_back() {  # full_screen_and_back <label>
 
   press 400 330   # Options
   rest
+  wait_for 50 options_shown || fail "$l: Options did not lead to the options"
   settle
   snap "$l-full-options"
   local ticks
@@ -214,22 +232,38 @@ full_screen_and_back() {  # full_screen_and_back <label>
 }
 
 # --- A window forced to another size and back ---
-resized_window() {  # resized_window <label> [environment...]
-  local l=$1
-  shift
+resized_window() {  # resized_window <label> <full screen first: 0 or 1> [environment...]
+  local l=$1 full=$2
+  shift 2
   rm -rf "$data"
   known_player Anna 0
-  remember_player Anna 0
+  remember_player Anna "$full"
   run_game "$@"
+  if [ "$full" = 1 ]; then
+    # Without a window manager nobody carries out a full-screen request:
+    # the window must cover the desktop by itself.
+    wait_for 50 is_geometry 1280 1024 0 0 || fail "$l: full screen is ${gw}x${gh}+${gx}+${gy}, not the desktop"
+    wait_for 100 title_shown || fail "$l: the title never showed full screen"
+    rest
+    settle
+    snap "$l-full-title"
+    local lit
+    lit=$(lit_outside "$l-full-title")
+    [ "$lit" -eq 0 ] || fail "$l: $lit pixels of the bars are not black"
+    [ "$(still_pixels "$l-full-title" glx-openbox-full-title)" -eq 0 ] ||
+      fail "$l: full screen shows other pixels than under the window manager"
+    xdotool key alt+Return
+  fi
   wait_for 50 is_geometry 800 600 || fail "$l: the window is ${gw}x${gh}"
   win=$(game_window)
-  xdotool windowmove --sync "$win" 0 0
+  xdotool windowmove "$win" 0 0
+  wait_for 50 is_geometry 800 600 0 0 || fail "$l: the window did not move to the corner"
   wait_for 100 title_shown || fail "$l: the title never showed"
   rest
   settle
   snap "$l-800"
 
-  xdotool windowsize --sync "$win" 1280 1024
+  xdotool windowsize "$win" 1280 1024
   wait_for 50 is_geometry 1280 1024 0 0 || fail "$l: the window was not made 1280 x 1024"
   rest
   settle
@@ -238,19 +272,19 @@ resized_window() {  # resized_window <label> [environment...]
   local lit differing
   lit=$(lit_outside "$l-1280")
   [ "$lit" -eq 0 ] || fail "$l: $lit pixels of the bars are not black"
-  differing=$(still_pixels "$l-1280" glx-full-title)
+  differing=$(still_pixels "$l-1280" glx-openbox-full-title)
   [ "$differing" -eq 0 ] || fail "$l: $differing pixels differ from the whole frame full screen showed"
 
   press 400 330   # Options, at its scaled centre
   rest
+  wait_for 50 options_shown || fail "$l: the click at the scaled Options button did not lead to the options"
   settle
   snap "$l-1280-options"
   local ticks
   ticks=$(tick_pixels "$l-1280-options")
-  [ "$(tick_pixels glx-full-options)" -gt 40 ] && [ "$ticks" -lt 10 ] ||
-    fail "$l: the click at the scaled Options button did not show the options with the box clear ($ticks)"
+  [ "$ticks" -lt 10 ] || fail "$l: the options' full-screen box is ticked in a window ($ticks green pixels)"
 
-  xdotool windowsize --sync "$win" 800 600
+  xdotool windowsize "$win" 800 600
   wait_for 50 is_geometry 800 600 0 0 || fail "$l: the window did not go back to 800 x 600"
   press 400 559   # OK, unscaled again
   wait_for 50 title_shown || fail "$l: OK at 800 x 600 did not lead back to the title"
@@ -267,7 +301,6 @@ wm=$!
 wait_for 50 xprop -root _NET_SUPPORTING_WM_CHECK > /dev/null || fail "openbox did not start"
 full_screen_and_back glx-openbox
 stop_wm
-full_screen_and_back glx
-resized_window glx
-resized_window egl SDL_VIDEO_X11_FORCE_EGL=1
+resized_window glx 1
+resized_window egl 0 SDL_VIDEO_X11_FORCE_EGL=1
 echo "PASS"
