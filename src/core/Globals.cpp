@@ -45,6 +45,7 @@ std::array<int, 256> KeyStates{};
 std::array<int, 256> charQueue{};
 int charGet = 0;
 int charPut = 0;
+int AltEnterHit = 0;
 int ccPolledInputState = 0;
 int MouseVisible = 0;
 

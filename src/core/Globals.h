@@ -71,6 +71,10 @@ extern std::array<int, 256> KeyStates;
 extern std::array<int, 256> charQueue;
 extern int charGet;
 extern int charPut;
+// Enter went down while Alt was held, since the keys were last read or
+// flushed: the full-screen chord, kept even when a hand quicker than a
+// tick has let both keys go again before they are read.
+extern int AltEnterHit;
 // 1 while the platform's polled input is enabled.
 extern int ccPolledInputState;
 extern int MouseVisible;

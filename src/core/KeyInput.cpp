@@ -47,6 +47,7 @@ int FlushKeys() {
     Keys.fill(0);
     KeyStates.fill(0);
     charGet = charPut = 0;
+    AltEnterHit = 0;
     return 0;
 }
 

@@ -61,12 +61,15 @@ int TGame::GraphicsCreate() {
     }
 
     if (FullScreen == 1) {
+        // Full screen covers the desktop at its own size with the picture
+        // scaled into it, so no 800 x 600 mode is needed: the display
+        // refuses only a desktop smaller than the picture, or one whose
+        // window system will not open it.
         bool opened = false;
         const int depths[] = {32, 24, 16};
         for (int i = 0; i < 3 && !opened; ++i) {
             DebugInt = 114 + i;
-            if (display->ModeExists(ScreenWidth, ScreenHeight, depths[i], 0) &&
-                display->Open(ScreenWidth, ScreenHeight, depths[i], Hertz)) {
+            if (display->Open(ScreenWidth, ScreenHeight, depths[i], Hertz)) {
                 Depth = depths[i];
                 opened = true;
             }

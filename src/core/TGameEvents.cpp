@@ -57,6 +57,7 @@ int TGame::DoPeekEvent() {
             case platform::EVENT_APPTERMINATE: TerminatedEvent = 1; break;
             case platform::EVENT_KEYDOWN:
                 if (ValidKey(event.data)) {
+                    if (event.data == 13 && (KeyStates[164] != 0 || KeyStates[165] != 0)) AltEnterHit = 1;
                     KeyStates[event.data] = 1;
                     ++Keys[event.data];
                 }

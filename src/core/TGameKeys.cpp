@@ -48,6 +48,10 @@ int TGame::GameTerminated() {
 }
 
 int TGame::ReadKeys() {
+    // The chord counts in the tick it was pressed in, or not at all.
+    const bool altEnter = AltEnterHit != 0;
+    AltEnterHit = 0;
+
     // 1. A close request: fade out to the exit screen.
     if (CheckWindow() == -1) {
         if (FadeOnExit == 0) return -1;
@@ -97,8 +101,9 @@ int TGame::ReadKeys() {
     }
 
     // 6. Alt+Enter. The flush clears the held flags, so holding the keys
-    // toggles once.
-    if (AltDown() && KeyDown(13) != 0) {
+    // toggles once, and it takes Enter's hit from the screen's buttons. The
+    // chord is seen even when both keys were let go within the tick.
+    if (altEnter || (AltDown() && KeyDown(13) != 0)) {
         ToggleFullScreen();
         FlushKeys();
     }

@@ -63,8 +63,9 @@ int TMousePointer::UpdateCoords() {
     const TPoint cursor = ccGetCursorPosOSX();
     const int cursorY = Game->DesktopHeight - cursor.Y;
     Game->SetClientCoords();
-    x = cursor.X - Game->ClientX;
-    y = cursorY - Game->ClientY;
+    // A window the player or the window manager resized shows the screen
+    // scaled: the pointer goes through the same letterbox as the picture.
+    display->MapToLogical(cursor.X - Game->ClientX, cursorY - Game->ClientY, x, y);
     return 0;
 }
 

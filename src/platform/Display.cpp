@@ -2,23 +2,13 @@
 
 namespace platform {
 
-bool HeadlessDisplay::ModeExists(int width, int height, int depth, int hz) {
-    for (const DisplayMode& mode : modes) {
-        if (mode.width == width && mode.height == height && mode.depth == depth &&
-            (hz == 0 || mode.hz == hz)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool HeadlessDisplay::Open(int width, int height, int depth, int hz) {
     (void)hz;
     Close();
     ++opens;
-    // A full-screen mode opens only when it is listed (at any rate), as a
-    // real display could not switch to a mode it does not offer.
-    const bool ok = depth == 0 ? allowWindow : allowFullScreen && ModeExists(width, height, depth, 0);
+    // Full screen covers the desktop, so it opens only on one at least as
+    // large as asked for.
+    const bool ok = depth == 0 ? allowWindow : allowFullScreen && desktopW >= width && desktopH >= height;
     if (!ok) return false;
     open_ = true;
     depth_ = depth;
@@ -30,6 +20,10 @@ bool HeadlessDisplay::PointerPosition(int& x, int& y) {
     x = pointerX;
     y = pointerY;
     return true;
+}
+
+void HeadlessDisplay::MapToLogical(int windowX, int windowY, int& logicalX, int& logicalY) const {
+    OuterToLogical(letterbox, windowX, windowY, logicalX, logicalY);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Letterbox.h"
 #include "platform/Renderer.h"
 
 namespace platform {
@@ -18,10 +19,10 @@ public:
     virtual ~Display() = default;
 
     virtual std::vector<DisplayMode> Modes() = 0;
-    // hz 0 matches a mode of that size and depth at any rate.
-    virtual bool ModeExists(int width, int height, int depth, int hz) = 0;
     // Opening closes the open display first. depth 0 opens a window (which
-    // keeps the position it had); false when it cannot be opened.
+    // keeps the position it had) of width x height; another depth opens
+    // full screen over the desktop at its own size, which needs a desktop
+    // of at least width x height. False when it cannot be opened.
     virtual bool Open(int width, int height, int depth, int hz) = 0;
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
@@ -32,9 +33,11 @@ public:
     // Window-system queries, in the native convention the core converts
     // from: desktop pixels with y counted UPWARD from the bottom edge of the
     // main desktop. WindowOrigin is the bottom-left corner of the drawing
-    // area (so origin y + 600 is its top edge, counted upward), and
-    // CursorPosition the global pointer. Top-down values follow as
-    // desktop height - (origin y + 600) and desktop height - cursor y.
+    // area (so origin y + 600 is its top edge, counted upward; a window
+    // given another size by the player still counts 600 below its top
+    // edge, and full screen's corner is the desktop's), and CursorPosition
+    // the global pointer. Top-down values follow as desktop height -
+    // (origin y + 600) and desktop height - cursor y.
     virtual int WindowHandle() = 0;                 // 0 when no window or no focus
     virtual bool HasFocus() = 0;
     virtual void WindowOrigin(int& x, int& y) = 0;
@@ -44,6 +47,10 @@ public:
     // letterbox, so it may lie outside 0..799 and 0..599); false when
     // there is no display or the window system cannot tell.
     virtual bool PointerPosition(int& x, int& y) = 0;
+    // A point of the window's drawing area (top-down pixels) on the
+    // logical screen, through the letterbox the frame on screen was drawn
+    // in; not clamped.
+    virtual void MapToLogical(int windowX, int windowY, int& logicalX, int& logicalY) const = 0;
     // The refresh rate of the screen the display is on, in Hz; 0 when the
     // system does not say.
     virtual int RefreshRate() = 0;
@@ -57,7 +64,6 @@ public:
 class HeadlessDisplay : public Display {
 public:
     std::vector<DisplayMode> Modes() override { return modes; }
-    bool ModeExists(int width, int height, int depth, int hz) override;
     bool Open(int width, int height, int depth, int hz) override;
     void Close() override { open_ = false; }
     bool IsOpen() const override { return open_; }
@@ -70,6 +76,7 @@ public:
     void DesktopSize(int& w, int& h) override { w = desktopW; h = desktopH; }
     void CursorPosition(int& x, int& y) override { x = cursorX; y = cursorY; }
     bool PointerPosition(int& x, int& y) override;
+    void MapToLogical(int windowX, int windowY, int& logicalX, int& logicalY) const override;
     int RefreshRate() override { return refreshRate; }
     void ShowPointer(bool visible) override { pointerVisible = visible; }
     void MovePointer(int x, int y) override { cursorX = pointerX = x; cursorY = pointerY = y; }
@@ -81,6 +88,8 @@ public:
     bool allowWindow = true;
     bool focus = true;
     int windowX = 100, windowY = 100, desktopW = 1920, desktopH = 1080;
+    // Where the logical screen lies in the window's drawing area.
+    Letterbox letterbox;
     int cursorX = 0, cursorY = 0;
     // The system pointer in logical pixels, as PointerPosition answers.
     int pointerX = 0, pointerY = 0;

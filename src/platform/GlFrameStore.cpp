@@ -69,18 +69,32 @@ bool SoftwareRenderer() {
     return false;
 }
 
+// Whether the current context is a GLX one, asked of the GLX library
+// itself: a driver's lookup answers any name with a stub of its own, so
+// under EGL (which SDL may use on X too) "glXGetCurrentDisplay" would be
+// a call into nothing.
+bool GlxContextCurrent() {
+    static void* glx = [] {
+        void* library = SDL_LoadObject("libGLX.so.0");
+        return library ? library : SDL_LoadObject("libGL.so.1");
+    }();
+    if (!glx) return false;
+    using CurrentContext = void* (*)();
+    auto current = reinterpret_cast<CurrentContext>(SDL_LoadFunction(glx, "glXGetCurrentContext"));
+    return current && current() != nullptr;
+}
+
 // Null unless the current context is a GLX one of a software renderer
 // that copies parts of its back buffer.
 const CopyCalls* CopiesOfParts() {
     static CopyCalls calls;
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::strcmp(driver, "x11") != 0 || !SoftwareRenderer()) return nullptr;
+    if (!driver || std::strcmp(driver, "x11") != 0 || !SoftwareRenderer() || !GlxContextCurrent()) return nullptr;
     LoadGlCall(calls.currentDisplay, "glXGetCurrentDisplay");
     LoadGlCall(calls.currentDrawable, "glXGetCurrentDrawable");
     LoadGlCall(calls.copySubBuffer, "glXCopySubBufferMESA");
     if (!calls.currentDisplay || !calls.currentDrawable || !calls.copySubBuffer) return nullptr;
-    // An EGL context has no GLX drawable, and the extension must be one
-    // this display can use.
+    // The extension must be one this display can use.
     if (!calls.currentDisplay() || calls.currentDrawable() == 0) return nullptr;
     using QueryExtensions = const char* (*)(void*, int);
     QueryExtensions query = nullptr;
@@ -98,8 +112,21 @@ bool backBufferAllowed = true;
 
 bool GlFrameStore::Start(int width, int height) {
     if (Active() && width == width_ && height == height_) return true;
-    End();
-    if (width <= 0 || height <= 0) return false;
+    if (width <= 0 || height <= 0) {
+        End();
+        return false;
+    }
+    // A new size keeps the way the frame is kept: the back buffer takes
+    // the drawable's size by itself, an offscreen buffer is made anew.
+    if (mode_ == Mode::BackBuffer) {
+        width_ = width;
+        height_ = height;
+        return true;
+    }
+    if (mode_ == Mode::Offscreen) {
+        End();
+        return StartOffscreen(width, height);
+    }
     copying = backBufferAllowed ? CopiesOfParts() : nullptr;
     if (copying) {
         mode_ = Mode::BackBuffer;

@@ -24,9 +24,9 @@ public:
     GlFrameStore(const GlFrameStore&) = delete;
     GlFrameStore& operator=(const GlFrameStore&) = delete;
 
-    // With the context current: sets up (again, for a new size) the way
-    // the frame is kept. False when there is none; drawing then goes to the
-    // window and every frame is swapped, as usual.
+    // With the context current: sets up the way the frame is kept, or
+    // follows a new size of the drawable the same way. False when there is
+    // none; drawing then goes to the window and every frame is swapped.
     bool Start(int width, int height);
     // Whether stores started from now on may keep the frame in the back
     // buffer (on by default); off, they keep it offscreen where they can.

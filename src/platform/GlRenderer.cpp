@@ -36,6 +36,8 @@ void GlRenderer::Attach(SDL_Window* window) {
     shown_.Clear();
     executed_ = 0;
     forceRedraw_ = true;
+    wholeFrames_ = 0;
+    swapNext_ = false;
     framesShown_ = framesSkipped_ = framesInPart_ = 0;
     lastPixelsDrawn_ = 0;
     clipping_ = false;
@@ -89,6 +91,18 @@ bool GlRenderer::UpdateViewport() {
     std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
     store_.Start(w, h);
     return true;
+}
+
+void GlRenderer::DrawableChanged() {
+    wholeFrames_ = 2;
+    swapNext_ = true;
+}
+
+void GlRenderer::ClearDrawable() {
+    glScissor(0, 0, drawableW_, drawableH_);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
 }
 
 DrawableRect GlRenderer::ToDrawable(const ScreenRect& logical) const {
@@ -277,6 +291,7 @@ bool GlRenderer::Exact(const DrawCommand& c) const {
 void GlRenderer::Execute() {
     // Earlier commands of the frame were carried out already (the screen
     // was read back meanwhile, or a picture had to be drawn at once).
+    if (executed_ == 0 && wholeFrames_ > 0) ClearDrawable();
     for (; executed_ < frame_.Size(); ++executed_) {
         // A picture without its holder was drawn at once (DrawAtOnce).
         const DrawCommand& c = frame_[executed_];
@@ -402,11 +417,11 @@ void GlRenderer::ExecuteOne(const DrawCommand& c, Image* image) {
 
 void GlRenderer::Flip(bool sync) {
     if (!window_) return;
-    const bool resized = UpdateViewport();
+    if (UpdateViewport()) DrawableChanged();
     // Only a frame recorded whole can be compared with the one on screen.
     bool same = false;
     bool inPart = false;
-    if (!forceRedraw_ && !resized && executed_ == 0) {
+    if (!forceRedraw_ && wholeFrames_ == 0 && executed_ == 0) {
         if (store_.Active()) {
             FindDamage(shown_, frame_, damage_);
             same = !damage_.whole && damage_.count == 0;
@@ -428,10 +443,7 @@ void GlRenderer::Flip(bool sync) {
         Execute();
         lastPixelsDrawn_ = long(kLogicalWidth) * kLogicalHeight;
     }
-    // A drawable of a new size takes its new buffers at a swap, so that
-    // frame is swapped even where frames are shown by copy; what the back
-    // buffer holds then is undefined, and the next frame is drawn whole.
-    if (store_.ShowsByCopy() && !resized) {
+    if (store_.ShowsByCopy() && !swapNext_) {
         ShowByCopy(inPart);
     } else {
         store_.CopyToWindow();
@@ -442,6 +454,7 @@ void GlRenderer::Flip(bool sync) {
             swapInterval_ = interval;
         }
         SDL_GL_SwapWindow(window_);
+        swapNext_ = false;
     }
     ++framesShown_;
     const int released = GlFrameShown(releaseUnused_, boundTexture_);
@@ -450,9 +463,11 @@ void GlRenderer::Flip(bool sync) {
     shown_.Swap(frame_);
     frame_.Clear();
     executed_ = 0;
-    // A drawable that changed size shows the next frame scaled wrongly
-    // until it is drawn again.
-    forceRedraw_ = UpdateViewport() || (resized && store_.ShowsByCopy());
+    forceRedraw_ = false;
+    if (wholeFrames_ > 0) --wholeFrames_;
+    // A drawable that changed size meanwhile shows the next frame scaled
+    // wrongly until it is drawn again.
+    if (UpdateViewport()) DrawableChanged();
 }
 
 void GlRenderer::ReleaseUnusedPictures() {

@@ -50,6 +50,13 @@ public:
     void Flip(bool sync) override;
     void ForceRedraw() override { forceRedraw_ = true; }
     void ReleaseUnusedPictures() override;
+    // The window's drawable changed (a new size or place, uncovered or
+    // shown again): the window system may hand over new buffers, which it
+    // does at a swap, and what they hold until then is undefined. So the
+    // next frame is drawn whole and swapped, also where frames are shown by
+    // copy, and the one after it is drawn whole again into the buffers the
+    // window now has, before frames are drawn again only where they changed.
+    void DrawableChanged();
     Pixmap GrabScreen(int x, int y, int w, int h) override;
     // Frames shown and frames left out as unchanged since the display opened;
     // of those shown, the ones drawn again only where they changed, and the
@@ -80,6 +87,11 @@ private:
     void ExecuteOne(const DrawCommand& c, Image* image);
     void DrawAtOnce(Image& image);
     bool UpdateViewport();
+    // Before the first command of a frame drawn whole after a change of
+    // the drawable: all of it black, so that the bars are black too, and
+    // the scissor sent again. Mesa's software renderer keeps the scissor
+    // clipped to the old buffers' size until it is set to another value.
+    void ClearDrawable();
     // exact: a picture drawn one texel a pixel.
     void ApplyState(const DrawState& state, bool textured, bool opaqueSource, bool exact = false);
     // Logical pixels to the drawable's, in OpenGL's rows (bottom up),
@@ -112,6 +124,10 @@ private:
     std::size_t executed_ = 0;
     DrawList shown_;
     bool forceRedraw_ = true;
+    // Frames still to be drawn whole after a change of the drawable, and
+    // whether the next one shown is swapped whatever the frame store does.
+    int wholeFrames_ = 0;
+    bool swapNext_ = false;
     int framesShown_ = 0;
     int framesSkipped_ = 0;
     int framesInPart_ = 0;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -37,16 +39,6 @@ std::vector<DisplayMode> SdlDisplay::Modes() {
     return modes;
 }
 
-bool SdlDisplay::ModeExists(int width, int height, int depth, int hz) {
-    for (const DisplayMode& mode : Modes()) {
-        if (mode.width == width && mode.height == height && mode.depth == depth &&
-            (hz == 0 || mode.hz == hz)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool SdlDisplay::Open(int width, int height, int depth, int hz) {
     (void)hz;   // full screen keeps the desktop's rate; a window has none
     Close();
@@ -68,14 +60,25 @@ bool SdlDisplay::Open(int width, int height, int depth, int hz) {
     Uint32 flags = SDL_WINDOW_OPENGL;
     int x = SDL_WINDOWPOS_CENTERED;
     int y = SDL_WINDOWPOS_CENTERED;
+    int w = width;
+    int h = height;
     if (full) {
+        // Full screen over the first screen at its own size, which must
+        // hold the picture unshrunk. The window is made that large where
+        // it stands: a window manager makes it full screen on its request,
+        // but without one nobody would, and the window would stay small.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(0, &bounds) != 0 || bounds.w < width || bounds.h < height) return false;
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        x = y = SDL_WINDOWPOS_CENTERED_DISPLAY(0);
+        x = bounds.x;
+        y = bounds.y;
+        w = bounds.w;
+        h = bounds.h;
     } else if (havePosition_) {
         x = lastX_;
         y = lastY_;
     }
-    SDL_Window* window = SDL_CreateWindow(ToUtf8(title_).c_str(), x, y, width, height, flags);
+    SDL_Window* window = SDL_CreateWindow(ToUtf8(title_).c_str(), x, y, w, h, flags);
     if (!window) return false;
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
@@ -135,7 +138,7 @@ void SdlDisplay::WindowOrigin(int& x, int& y) {
     SDL_GetWindowPosition(window_, &left, &top);
     SDL_GetWindowSize(window_, &w, &h);
     x = left;
-    y = MainDesktopBottom() - (top + h);
+    y = MainDesktopBottom() - (top + (fullScreen_ ? h : kLogicalHeight));
 }
 
 void SdlDisplay::DesktopSize(int& w, int& h) {
@@ -196,10 +199,8 @@ void SdlDisplay::ShowPointer(bool visible) {
 
 void SdlDisplay::MovePointer(int x, int y) {
     if (!window_) return;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
     int wx = 0, wy = 0;
-    LogicalToOuter(FitLogicalScreen(w, h), x, y, wx, wy);
+    LogicalToOuter(WindowLetterbox(), x, y, wx, wy);
     SDL_WarpMouseInWindow(window_, wx, wy);
 }
 
@@ -208,15 +209,27 @@ void SdlDisplay::SetTitle(const String& title) {
     if (window_) SDL_SetWindowTitle(window_, ToUtf8(title_).c_str());
 }
 
+Letterbox SdlDisplay::WindowLetterbox() const {
+    Letterbox box = renderer_.Viewport();
+    int w = 0, h = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    if (w > 0 && h > 0 && dw > 0 && dh > 0 && (w != dw || h != dh)) {
+        box.x = box.x * w / dw;
+        box.w = std::max(1, box.w * w / dw);
+        box.y = box.y * h / dh;
+        box.h = std::max(1, box.h * h / dh);
+    }
+    return box;
+}
+
 void SdlDisplay::MapToLogical(int windowX, int windowY, int& logicalX, int& logicalY) const {
     if (!window_) {
         logicalX = windowX;
         logicalY = windowY;
         return;
     }
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    OuterToLogical(FitLogicalScreen(w, h), windowX, windowY, logicalX, logicalY);
+    OuterToLogical(WindowLetterbox(), windowX, windowY, logicalX, logicalY);
 }
 
 void SdlMapToLogical(int windowX, int windowY, int& logicalX, int& logicalY) {
@@ -228,8 +241,8 @@ void SdlMapToLogical(int windowX, int windowY, int& logicalX, int& logicalY) {
     }
 }
 
-void SdlWindowNeedsRedraw() {
-    if (openDisplay) openDisplay->GetRenderer().ForceRedraw();
+void SdlDrawableChanged() {
+    if (openDisplay) static_cast<GlRenderer&>(openDisplay->GetRenderer()).DrawableChanged();
 }
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 // The real graphics context: one SDL window with an OpenGL 2.1
 // compatibility context, either a window of the logical size or full
 // screen over the desktop (no mode switch; the game is scaled into a
-// letterbox). A window reopens where it last stood.
+// letterbox). A window reopens where it last stood. Window and pointer
+// positions go through the letterbox the renderer drew the frame on screen
+// in, so that a point of the window lands where the player sees it.
 #include <memory>
 
 #include "platform/Display.h"
@@ -20,7 +22,6 @@ public:
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
     std::vector<DisplayMode> Modes() override;
-    bool ModeExists(int width, int height, int depth, int hz) override;
     bool Open(int width, int height, int depth, int hz) override;
     void Close() override;
     bool IsOpen() const override { return window_ != nullptr; }
@@ -38,11 +39,13 @@ public:
     void MovePointer(int x, int y) override;
     void SetTitle(const String& title) override;
 
+    void MapToLogical(int windowX, int windowY, int& logicalX, int& logicalY) const override;
     SDL_Window* Window() const { return window_; }
-    // Window pixels (top-down, inside the window) -> logical pixels.
-    void MapToLogical(int windowX, int windowY, int& logicalX, int& logicalY) const;
 
 private:
+    // The renderer's letterbox in window pixels (which a high-density
+    // display may count coarser than the drawable's).
+    Letterbox WindowLetterbox() const;
     bool StartVideo();
     int MainDesktopBottom() const;
     // The pointer in desktop pixels, counted downward from the top.
@@ -62,9 +65,9 @@ private:
 // For the event pump: window pixels -> logical 800 x 600 pixels through the
 // open display's letterbox; the identity when no display is open.
 void SdlMapToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
-// For the event pump: the window system lost some of the window's pixels
-// (uncovered, shown again, resized), so the next frame is drawn in full
-// even when it matches the last one.
-void SdlWindowNeedsRedraw();
+// For the event pump: the window's drawable changed (resized, moved,
+// uncovered or shown again), so the coming frames are drawn whole into
+// buffers of the new size (GlRenderer::DrawableChanged).
+void SdlDrawableChanged();
 
 }  // namespace platform

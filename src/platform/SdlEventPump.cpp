@@ -215,7 +215,8 @@ void SdlEventPump::Pump(EventQueue& queue) {
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: SdlWindowNeedsRedraw(); break;
+            case SDL_WINDOWEVENT_MOVED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: SdlDrawableChanged(); break;
             default: break;
             }
         }

@@ -161,18 +161,27 @@ TEST_F(InputTest, InAWindowThePointerFollowsTheSystemCursor) {
     services.display->windowY = 100;
     RunningGame();
     ASSERT_EQ(Game->FullScreen, 0);
+    // A window given 1280 x 1024 shows the screen 1.6 times as large, 32
+    // pixels below its top edge.
+    const platform::Letterbox plain;
+    const platform::Letterbox scaled = platform::FitLogicalScreen(1280, 1024);
     struct Case {
         const char* name;
+        platform::Letterbox box;
         int cursorX, cursorY;  // native
         int x, y;              // on the logical screen
     };
     const Case cases[] = {
-        {"top-left corner", 100, 700, 0, 0},
-        {"inside", 500, 400, 400, 300},
-        {"left of and below the window", 50, 50, -50, 650},
+        {"top-left corner", plain, 100, 700, 0, 0},
+        {"inside", plain, 500, 400, 400, 300},
+        {"left of and below the window", plain, 50, 50, -50, 650},
+        {"scaled: the picture's top-left corner", scaled, 100, 700 - 32, 0, 0},
+        {"scaled: the middle", scaled, 100 + 640, 700 - 32 - 480, 400, 300},
+        {"scaled: in the bar above", scaled, 100 + 16, 700 - 16, 10, -10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        services.display->letterbox = c.box;
         services.display->cursorX = c.cursorX;
         services.display->cursorY = c.cursorY;
         Game->Mouse->Draw();

@@ -34,26 +34,30 @@ protected:
     PickyDisplay* display = nullptr;
 };
 
-TEST_F(DisplayTest, FullScreenTriesEachDepthThenFallsBackToAWindow) {
+TEST_F(DisplayTest, FullScreenCoversAnyDesktopThatHoldsThePictureAndFallsBackToAWindow) {
     struct Case {
         const char* name;
-        std::vector<int> listed;   // depths of the 800 x 600 modes
-        std::set<int> failing;
+        int desktopW, desktopH;
+        std::set<int> failing;     // depths the window system will not open
         int depth;                 // 0: a window
         int forced;
     };
     const Case cases[] = {
-        {"32 bits first", {16, 24, 32}, {}, 32, 0},
-        {"24 bits", {16, 24}, {}, 24, 0},
-        {"16 bits", {16}, {}, 16, 0},
-        {"a listed mode that fails: the next depth", {32, 24}, {32}, 24, 0},
-        {"no depth opens", {32, 16}, {32, 16}, 0, 1},
-        {"no 800 x 600 mode", {}, {}, 0, 1},
+        {"a desktop without an 800 x 600 mode", 1280, 1024, {}, 32, 0},
+        {"a wide desktop", 1920, 1080, {}, 32, 0},
+        {"a desktop of the picture's size", 800, 600, {}, 32, 0},
+        {"a depth that fails: the next one", 1280, 1024, {32}, 24, 0},
+        {"16 bits last", 1280, 1024, {32, 24}, 16, 0},
+        {"no depth opens", 1280, 1024, {32, 24, 16}, 0, 1},
+        {"a desktop too small", 640, 480, {}, 0, 1},
+        {"a desktop too low", 1024, 576, {}, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        display->modes = {{1024, 768, 32, 60}};
-        for (int depth : c.listed) display->modes.push_back({800, 600, depth, 75});
+        // The modes listed have no say: full screen keeps the desktop's.
+        display->modes = {{c.desktopW, c.desktopH, 24, 60}};
+        display->desktopW = c.desktopW;
+        display->desktopH = c.desktopH;
         display->failing = c.failing;
         Game->FullScreen = 1;
         Game->ForceWindowedMode = 0;

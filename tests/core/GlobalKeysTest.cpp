@@ -1,6 +1,8 @@
 // The keys that act on the whole application: pause and resume, Escape,
 // Alt+Enter, the framework's hot keys and the debug key.
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "InputFixture.h"
 #include "graphics/TGameImage.h"
@@ -200,6 +202,63 @@ TEST_F(GlobalKeysTest, AltEnterTogglesOnceAndSavesFullScreen) {
         EXPECT_EQ(ChangeMarker(), c.saved);
         const std::string line = "FULL SCREEN=" + std::to_string(c.saved ? c.full : c.startFull) + "\r\n";
         EXPECT_NE(Settings().find(line), std::string::npos) << Settings();
+    }
+}
+
+// A screen whose OK button takes Enter, as the title's Play does (or a
+// text field, while one holds the keys).
+class EnterScreen : public coretest::ProbeScreen {
+public:
+    EnterScreen() : ProbeScreen(u"title") { fadeIn = false; }
+    int Logic() override {
+        enters += KeyHit(13);
+        while (GetChar() != 0) ++typed;
+        return 0;
+    }
+    int enters = 0;
+    int typed = 0;
+};
+
+TEST_F(GlobalKeysTest, AltEnterOnlyTogglesHoweverQuicklyTheKeysComeAndGo) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> events;   // (event, key) within one tick
+        bool textField;
+        int toggles;
+        int enters;        // Enter hits the screen still sees
+    };
+    using E = std::pair<int, int>;
+    const int down = platform::EVENT_KEYDOWN, up = platform::EVENT_KEYUP, typed = platform::EVENT_KEYCHAR;
+    const Case cases[] = {
+        {"both keys let go within the tick", {E{down, 164}, E{down, 13}, E{typed, 13}, E{up, 164}, E{up, 13}},
+         false, 1, 0},
+        {"Enter let go first", {E{down, 165}, E{down, 13}, E{typed, 13}, E{up, 13}, E{up, 165}}, false, 1, 0},
+        {"Alt after Enter was let go", {E{down, 13}, E{typed, 13}, E{up, 13}, E{down, 164}, E{up, 164}}, false, 0,
+         1},
+        {"Enter alone", {E{down, 13}, E{typed, 13}, E{up, 13}}, false, 0, 1},
+        {"a text field keeps it", {E{down, 164}, E{down, 13}, E{typed, 13}, E{up, 13}, E{up, 164}}, true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        InitGame();
+        Game->FullScreen = 0;
+        Game->GraphicsCreate();
+        auto screen = std::make_shared<EnterScreen>();
+        screen->PreStart();
+        Game->FixedRateLogic->Init();
+        const int opens = services.display->opens;
+        Game->BlockKeys = c.textField ? 1 : 0;
+        for (const E& e : c.events) Push(e.first, e.second);
+        Tick();
+        // A text field done with its keys does not find the chord waiting.
+        Game->BlockKeys = 0;
+        for (int i = 0; i < 3; ++i) Tick();
+        EXPECT_EQ(services.display->opens - opens, c.toggles);
+        EXPECT_EQ(Game->FullScreen, c.toggles);
+        EXPECT_EQ(screen->enters, c.enters);
+        EXPECT_EQ(screen->typed, c.enters) << "Enter's character goes with its hit";
     }
 }
 

@@ -10,8 +10,11 @@ set -euo pipefail
 stage=$(cd "$1" && pwd)
 out=$2
 mkdir -p "$out"
+# A first start opens full screen: on a screen of the picture's own size
+# it shows the picture unscaled from the screen's corner, where the
+# steps below look for it.
 if [ -z "${DISPLAY:-}" ]; then
-  exec "$(dirname "$0")/../own-display.sh" bash "$0" "$@"
+  exec "$(dirname "$0")/../own-display.sh" -screen 0 800x600x24 -- bash "$0" "$@"
 fi
 out=$(cd "$out" && pwd)
 

@@ -11,11 +11,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "platform/GlFrameStore.h"
 #include "platform/GlRenderer.h"
 #include "platform/GlTexture.h"
 #include "platform/SdlDisplay.h"
+#include "platform/SdlEventPump.h"
 
 using platform::Image;
 using platform::Pixmap;
@@ -47,22 +50,28 @@ uint32_t Rgb(int r, int g, int b) { return 0xFF000000u | (uint32_t(r) << 16) | (
     return ::testing::AssertionSuccess();
 }
 
-// What the X server shows in the window, as a screenshot would take it.
-Pixmap WindowPixels(SDL_Window* window) {
-    int x = 0, y = 0;
+// What the X server shows of the window, at its size, as a screenshot
+// would take it (kept under the given name).
+Pixmap WindowArea(SDL_Window* window, const std::string& name) {
+    int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(window, &x, &y);
-    const std::string file = std::string(ZM_TEST_OUTPUT) + "/platform_window_shown.png";
+    SDL_GetWindowSize(window, &w, &h);
+    const std::string file = std::string(ZM_TEST_OUTPUT) + "/" + name;
     std::filesystem::create_directories(ZM_TEST_OUTPUT);
-    const std::string command = "import -window root -crop 800x600+" + std::to_string(x) + "+" + std::to_string(y) +
-                                " +repage '" + file + "'";
+    const std::string command = "import -window root -crop " + std::to_string(w) + "x" + std::to_string(h) + "+" +
+                                std::to_string(x) + "+" + std::to_string(y) + " +repage '" + file + "'";
     if (std::system(command.c_str()) != 0) return Pixmap();
     return platform::LoadPixmapFile(file);
 }
 
+Pixmap WindowPixels(SDL_Window* window) { return WindowArea(window, "platform_window_shown.png"); }
+
+// Pixels that differ; every one when the sizes do.
 int Differing(const Pixmap& a, const Pixmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return a.Width() * a.Height();
     int n = 0;
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) n += a.ReadPixel(x, y) != b.ReadPixel(x, y);
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) n += a.ReadPixel(x, y) != b.ReadPixel(x, y);
     return n;
 }
 
@@ -708,4 +717,81 @@ TEST_F(DisplayWindow, FullScreenSwitchesBackToALogicalSizeWindow) {
     SolidRect(255, 0, 0, 0, 0, 10, 10);
     EXPECT_TRUE(ColourNear(r->GrabScreen(0, 0, 20, 20), 5, 5, Rgb(255, 0, 0)));
     r->Flip(false);
+}
+
+// A window the player or a window manager gives another size shows every
+// pixel of the scaled frame from the next frames on, whether the frame is
+// kept in the back buffer or offscreen, and frames drawn again in part
+// after that keep it whole. The frame begins with a picture over the whole
+// screen and no clear, as the title's does: the first drawing into the new
+// buffers is then a picture.
+TEST_F(DisplayWindow, AWindowGivenAnotherSizeShowsTheWholeScaledFrame) {
+    auto felt = Image::FromPixmap(Pixmap(800, 600, Rgb(40, 90, 50)));
+    auto sprite = Image::FromPixmap(TwoColours(40, 20));
+    sprite->MidHandle();
+    platform::SdlEventPump pump;
+    platform::EventQueue queue;
+    queue.SetPump(&pump);
+    float spriteX = 200;
+    // One frame of the game: the window's events, then a frame in which
+    // only the sprite has moved.
+    auto frame = [&] {
+        queue.PumpOnce();
+        while (queue.Peek()) queue.Take();
+        r->SetBlend(platform::SOLIDBLEND);
+        r->DrawImage(*felt, 0, 0);
+        SolidRect(120, 60, 30, 150, 150, 300, 200);
+        r->DrawImage(*sprite, spriteX, 220);
+        spriteX += 1;
+        r->Flip(false);
+    };
+    auto* gl = static_cast<platform::GlRenderer*>(r);
+    for (const bool backBuffer : {true, false}) {
+        platform::GlFrameStore::AllowBackBuffer(backBuffer);
+        display.Close();
+        ASSERT_TRUE(display.Open(800, 600, 0, 60));
+        platform::GlFrameStore::AllowBackBuffer(true);
+        SDL_SetWindowPosition(display.Window(), 0, 0);
+        for (int i = 0; i < 5; ++i) frame();
+        struct Size { int w, h; };
+        for (const Size size : {Size{1000, 700}, Size{800, 600}}) {
+            const std::string name = std::to_string(size.w) + "x" + std::to_string(size.h) +
+                                     (backBuffer ? "-back-buffer" : "-offscreen");
+            SCOPED_TRACE(name);
+            SDL_SetWindowSize(display.Window(), size.w, size.h);
+            int w = 0, h = 0;
+            for (int i = 0; i < 100 && (w != size.w || h != size.h); ++i) {
+                SDL_Delay(5);
+                SDL_PumpEvents();
+                SDL_GetWindowSize(display.Window(), &w, &h);
+            }
+            if (w != size.w || h != size.h) GTEST_SKIP() << "the X server did not resize the window";
+            const int inPart = gl->FramesDrawnInPart();
+            for (int i = 0; i < 4; ++i) frame();
+            EXPECT_GT(gl->FramesDrawnInPart(), inPart) << "drawing in part did not resume";
+            const Pixmap shown = WindowArea(display.Window(), "platform_resized_" + name + ".png");
+            r->ForceRedraw();
+            spriteX -= 1;
+            frame();
+            const Pixmap whole = WindowArea(display.Window(), "platform_resized_" + name + "_whole.png");
+            ASSERT_EQ(shown.Width(), size.w) << "no screenshot of the window";
+            ASSERT_EQ(whole.Width(), size.w);
+            EXPECT_EQ(Differing(shown, whole), 0) << "the window shows parts of another frame";
+            // The whole frame itself: felt to the picture's corners, bars black.
+            const platform::Letterbox box = platform::FitLogicalScreen(size.w, size.h);
+            for (const auto& [x, y] : {std::pair{box.x + 1, box.y + 1}, std::pair{box.x + box.w - 2, box.y + 1},
+                                       std::pair{box.x + 1, box.y + box.h - 2},
+                                       std::pair{box.x + box.w - 2, box.y + box.h - 2}})
+                EXPECT_TRUE(ColourNear(shown, x, y, Rgb(40, 90, 50)));
+            if (box.x > 0) {
+                EXPECT_TRUE(ColourNear(shown, 0, size.h / 2, Rgb(0, 0, 0)));
+                EXPECT_TRUE(ColourNear(shown, size.w - 1, size.h / 2, Rgb(0, 0, 0)));
+            }
+            // The pointer's mapping follows the frame on screen.
+            int lx = 0, ly = 0;
+            platform::SdlMapToLogical(box.x + box.w / 2, box.y + box.h / 2, lx, ly);
+            EXPECT_EQ(lx, 400);
+            EXPECT_EQ(ly, 300);
+        }
+    }
 }

@@ -2,23 +2,28 @@
 
 #include "platform/Display.h"
 
-TEST(HeadlessDisplay, OpensFullScreenOnlyInAListedMode) {
+TEST(HeadlessDisplay, OpensFullScreenOnADesktopThatHoldsThePicture) {
     struct Case {
         const char* name;
         int depth;
+        int desktopW, desktopH;
         bool allowFull, allowWindow;
         bool opens, fullScreen;
     };
     const Case cases[] = {
-        {"listed depth", 32, true, true, true, true},
-        {"unlisted depth", 24, true, true, false, false},
-        {"full screen refused", 32, false, true, false, false},
-        {"window", 0, false, true, true, false},
-        {"window refused", 0, true, false, false, false},
+        {"a larger desktop", 32, 1280, 1024, true, true, true, true},
+        {"a desktop of the picture's size", 16, 800, 600, true, true, true, true},
+        {"a desktop too narrow", 32, 640, 1024, true, true, false, false},
+        {"a desktop too low", 24, 1024, 480, true, true, false, false},
+        {"full screen refused", 32, 1280, 1024, false, true, false, false},
+        {"window", 0, 640, 480, false, true, true, false},
+        {"window refused", 0, 1280, 1024, true, false, false, false},
     };
     for (const Case& c : cases) {
         platform::HeadlessDisplay d;
         ASSERT_TRUE(d.Open(800, 600, 0, 60));
+        d.desktopW = c.desktopW;
+        d.desktopH = c.desktopH;
         d.allowFullScreen = c.allowFull;
         d.allowWindow = c.allowWindow;
         // The open display is closed first, so a failed open leaves none.
@@ -27,14 +32,4 @@ TEST(HeadlessDisplay, OpensFullScreenOnlyInAListedMode) {
         EXPECT_EQ(d.IsFullScreen(), c.fullScreen) << c.name;
         EXPECT_EQ(d.opens, 2);
     }
-}
-
-TEST(HeadlessDisplay, ModeExistsAtAnyRateWhenNoneIsGiven) {
-    platform::HeadlessDisplay d;
-    d.modes = {{800, 600, 32, 75}};
-    EXPECT_TRUE(d.ModeExists(800, 600, 32, 0));
-    EXPECT_TRUE(d.ModeExists(800, 600, 32, 75));
-    EXPECT_FALSE(d.ModeExists(800, 600, 32, 60));
-    EXPECT_FALSE(d.ModeExists(800, 600, 16, 0));
-    EXPECT_FALSE(d.ModeExists(1024, 768, 32, 0));
 }

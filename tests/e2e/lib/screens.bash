@@ -76,9 +76,10 @@ known_player() {  # known_player <name> <saved flag 0 or 1>
     printf "\\001\\000\\000\\000\\000\\000\\000\\000\\002\\000\\000\\000" > "$data/profiles/$1.dat"
   fi
 }
-remember_player() {  # remember_player <name>
-  sed "s/^PROFILE NAME=.*/PROFILE NAME=$1\r/" "$(dirname "${BASH_SOURCE[0]}")/../../fixtures/core/zellomar.ini" \
-    > "$data/zellomar.ini"
+# The player left the game in a window, unless the second argument is 1.
+remember_player() {  # remember_player <name> [full screen 0 or 1]
+  sed -e "s/^PROFILE NAME=.*/PROFILE NAME=$1\r/" -e "s/^FULL SCREEN=.*/FULL SCREEN=${2:-0}\r/" \
+    "$(dirname "${BASH_SOURCE[0]}")/../../fixtures/core/zellomar.ini" > "$data/zellomar.ini"
 }
 # Ends the run through a close request, with status 0 and the good-exit
 # marker.
