@@ -507,7 +507,11 @@ void GlRenderer::Present(bool inPart) {
     // Into the frame the window shows, from the canvas: the damaged parts
     // as far as the filter carries them, or all of it with the bars.
     store_.BindWindowFrame();
-    programs_.Use(GlPrograms::Fixed);
+    // Texels handed on as the filter gives them: the shader program, where
+    // there is one, spares a software renderer the fixed pipeline's
+    // colour stage, which made presenting cost more than the drawing it
+    // saved.
+    programs_.Use(GlPrograms::Copy);
     DrawableRect parts[FrameDamage::kMaxRects];
     const int count = inPart ? damage_.count : 0;
     for (int i = 0; i < count; ++i) parts[i] = GlCanvas::Reach(box_, drawableH_, damage_.rects[i]);

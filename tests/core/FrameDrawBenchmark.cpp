@@ -85,7 +85,6 @@ void Frames(benchmark::State& state, const Scene& scene, Frame kind, const Size&
         Game->ScreenDraw();
         sized = SizeWindow(size.w, size.h);
     }
-    platform::GlRenderer::AllowCanvas(true);
     if (!sized) {
         state.SkipWithError("the X server did not resize the window");
         return;
@@ -101,6 +100,7 @@ void Frames(benchmark::State& state, const Scene& scene, Frame kind, const Size&
         gfx.ForceRedraw();
         Game->ScreenDraw();
     }
+    platform::GlRenderer::AllowCanvas(true);
     auto* gl = dynamic_cast<platform::GlRenderer*>(&gfx);
     if (gl && gl->DrawsOnCanvas() != (size.canvas && size.w != 800)) {
         state.SkipWithError("this driver has no framebuffer objects");
