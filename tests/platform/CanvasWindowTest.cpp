@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -98,6 +99,16 @@ protected:
         r = static_cast<GlRenderer*>(&display.GetRenderer());
         SDL_SetWindowPosition(display.Window(), 0, 0);
         Frame();
+        if (!Resized(w, h)) return false;
+        // The two frames drawn whole after the change.
+        Frame();
+        Frame();
+        return true;
+    }
+
+    // Gives the window the size and waits until the X server has done so;
+    // the window's events about it are left waiting.
+    bool Resized(int w, int h) {
         SDL_SetWindowSize(display.Window(), w, h);
         int shownW = 0, shownH = 0;
         for (int i = 0; i < 200 && (shownW != w || shownH != h); ++i) {
@@ -105,11 +116,7 @@ protected:
             SDL_PumpEvents();
             SDL_GetWindowSize(display.Window(), &shownW, &shownH);
         }
-        if (shownW != w || shownH != h) return false;
-        // The two frames drawn whole after the change.
-        Frame();
-        Frame();
-        return true;
+        return shownW == w && shownH == h;
     }
 
     // One frame of the game: the window's events, then the scene.
@@ -151,8 +158,11 @@ TEST_F(CanvasWindow, FramePresentedFromTheCanvasShowsWhatDrawingItScaledShows) {
     };
     // The window stands at the screen's corner; of one larger than the
     // screen, the part on the screen is compared.
+    const Size sizes[] = {{1280, 1024}, {1000, 700}};
+    Pixmap keptInBackBuffer[std::size(sizes)];
     for (const bool backBuffer : {true, false})
-        for (const Size size : {Size{1280, 1024}, Size{1000, 700}}) {
+        for (std::size_t k = 0; k < std::size(sizes); ++k) {
+            const Size size = sizes[k];
             const std::string name = std::to_string(size.w) + "x" + std::to_string(size.h) +
                                      (backBuffer ? "-back-buffer" : "-offscreen");
             SCOPED_TRACE(name);
@@ -177,6 +187,16 @@ TEST_F(CanvasWindow, FramePresentedFromTheCanvasShowsWhatDrawingItScaledShows) {
             const Pixmap whole = WindowArea(display.Window(), "platform_canvas_" + name + "_whole.png");
             ASSERT_FALSE(inParts.Empty()) << "no screenshot of the window";
             EXPECT_EQ(Differing(inParts, whole), 0) << "presented in part, the window shows another frame";
+            // However the frame is kept, the same drawable shows the same
+            // pixels, but for a level of rounding along an edge here and
+            // there (the window's buffer and an offscreen one are of other
+            // formats).
+            if (backBuffer) {
+                keptInBackBuffer[k] = whole;
+            } else {
+                EXPECT_LT(Differing(whole, keptInBackBuffer[k]), whole.Width() * whole.Height() / 1000)
+                    << "kept offscreen, the window shows other pixels";
+            }
 
             // The same frame scaled straight into the drawable, as a driver
             // without framebuffer objects draws it.
@@ -189,7 +209,8 @@ TEST_F(CanvasWindow, FramePresentedFromTheCanvasShowsWhatDrawingItScaledShows) {
                                              std::tuple{"the screen read back", &logical, &directLogical}}) {
                 const Apart apart = HowFarApart(*a, *b);
                 // Only where the filter blurs an edge do they differ.
-                EXPECT_LT(apart.far, a->Width() * a->Height() / 200) << what << ": " << apart.far << " pixels far apart";
+                EXPECT_LT(apart.far, a->Width() * a->Height() / 200)
+                    << what << ": " << apart.far << " pixels far apart";
                 EXPECT_LT(apart.mean, 3.0) << what << ": the mean difference of a channel";
             }
             // Bars black, the felt to the picture's corners.
@@ -225,14 +246,7 @@ TEST_F(CanvasWindow, ANewSizeFirstSeenByReadingTheScreenBackIsDrawnWholeAtItsSca
         r = static_cast<GlRenderer*>(&display.GetRenderer());
         SDL_SetWindowPosition(display.Window(), 0, 0);
         for (int i = 0; i < 3; ++i) Frame();
-        SDL_SetWindowSize(display.Window(), w, h);
-        int shownW = 0, shownH = 0;
-        for (int i = 0; i < 200 && (shownW != w || shownH != h); ++i) {
-            SDL_Delay(5);
-            SDL_PumpEvents();
-            SDL_GetWindowSize(display.Window(), &shownW, &shownH);
-        }
-        if (shownW != w || shownH != h) GTEST_SKIP() << "the X server did not resize the window";
+        if (!Resized(w, h)) GTEST_SKIP() << "the X server did not resize the window";
         SDL_FlushEvent(SDL_WINDOWEVENT);
         r->GrabScreen(0, 0, 1, 1);
         Frame();
