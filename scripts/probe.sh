@@ -20,6 +20,10 @@
 #                     Its time counts towards --seconds.
 #   --fade 0          a first start with the screen fades (and so the
 #                     maker's splash) switched off in the settings
+#   --full-screen 0   a first start in an 800 x 600 window instead of full
+#                     screen (the settings' FULL SCREEN=0)
+#   --screen WxH      the size of the X server's screen, which full screen
+#                     fills (default: 1024x768)
 #   --answer          types a name and Return from the start on until the
 #                     name prompt takes it, and prints when that was, in
 #                     ms after the start (by the profile the name makes)
@@ -31,6 +35,8 @@ cpu_seconds=5
 runs=1
 drive=""
 fade=""
+full_screen=""
+screen=1024x768
 answer=0
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -40,6 +46,8 @@ while [ $# -gt 0 ]; do
     --runs) runs=$2; shift 2;;
     --drive) drive=$(cd "$(dirname "$2")" && pwd)/$(basename "$2"); shift 2;;
     --fade) fade=$2; shift 2;;
+    --full-screen) full_screen=$2; shift 2;;
+    --screen) screen=$2; shift 2;;
     --answer) answer=1; shift;;
     *) echo "unknown option: $1" >&2; exit 2;;
   esac
@@ -51,8 +59,9 @@ if [ -z "${ZM_PROBE_IN_X:-}" ]; then
   args=(--stage "$stage" --seconds "$seconds" --cpu-seconds "$cpu_seconds" --runs "$runs")
   [ -n "$drive" ] && args+=(--drive "$drive")
   [ -n "$fade" ] && args+=(--fade "$fade")
+  [ -n "$full_screen" ] && args+=(--full-screen "$full_screen")
   [ "$answer" = 1 ] && args+=(--answer)
-  ZM_PROBE_IN_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "${args[@]}"
+  ZM_PROBE_IN_X=1 exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "${args[@]}"
 fi
 
 tmp=$(mktemp -d)
@@ -97,10 +106,14 @@ for run in $(seq 1 "$runs"); do
   export HOME="$tmp/home"
   export XDG_DATA_HOME="$tmp/home/.local/share"
   data="$XDG_DATA_HOME/Quorvanel Games/Zellomar"
-  if [ -n "$fade" ]; then
-    # The framework settings as a first start makes them, with Fade changed.
+  if [ -n "$fade" ] || [ -n "$full_screen" ]; then
+    # The framework settings as a first start makes them, with the fades or
+    # full screen changed.
     mkdir -p "$data"
-    sed "s/^FADE=.*/FADE=$fade/I" "$stage/Resources/data/default.ini" > "$data/zellomar.ini"
+    changes=()
+    [ -n "$fade" ] && changes+=(-e "s/^FADE=.*/FADE=$fade/I")
+    [ -n "$full_screen" ] && changes+=(-e "s/^FULL SCREEN=.*/FULL SCREEN=$full_screen/I")
+    sed "${changes[@]}" "$stage/Resources/data/default.ini" > "$data/zellomar.ini"
   fi
   start=$(millis)
   "$stage/bin/zellomar" > "$tmp/game.log" 2>&1 &

@@ -3,6 +3,7 @@
 // the system's headers promise only those of 1.1 at link time.
 #include <SDL.h>
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <cstdlib>
 
@@ -21,5 +22,23 @@ inline int GlMajorVersion() {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     return version ? std::atoi(version) : 0;
 }
+
+// The framebuffer-object calls of the current context (OpenGL 3.0 or the
+// ARB extension). A driver without them leaves complete false.
+struct FramebufferCalls {
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
+    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
+    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+    bool complete = false;
+};
+const FramebufferCalls& GlFramebufferCalls();
 
 }  // namespace platform

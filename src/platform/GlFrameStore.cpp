@@ -13,43 +13,6 @@ namespace platform {
 
 namespace {
 
-struct FramebufferCalls {
-    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
-    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
-    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
-    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
-    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
-    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
-    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
-    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
-    bool complete = false;
-};
-
-// The calls of the current context. A driver without framebuffer objects
-// leaves them null.
-const FramebufferCalls& Calls() {
-    static FramebufferCalls calls;
-    if (calls.complete) return calls;
-    if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") && GlMajorVersion() < 3) return calls;
-    LoadGlCall(calls.genFramebuffers, "glGenFramebuffers");
-    LoadGlCall(calls.deleteFramebuffers, "glDeleteFramebuffers");
-    LoadGlCall(calls.bindFramebuffer, "glBindFramebuffer");
-    LoadGlCall(calls.framebufferRenderbuffer, "glFramebufferRenderbuffer");
-    LoadGlCall(calls.checkFramebufferStatus, "glCheckFramebufferStatus");
-    LoadGlCall(calls.genRenderbuffers, "glGenRenderbuffers");
-    LoadGlCall(calls.deleteRenderbuffers, "glDeleteRenderbuffers");
-    LoadGlCall(calls.bindRenderbuffer, "glBindRenderbuffer");
-    LoadGlCall(calls.renderbufferStorage, "glRenderbufferStorage");
-    LoadGlCall(calls.blitFramebuffer, "glBlitFramebuffer");
-    calls.complete = calls.genFramebuffers && calls.deleteFramebuffers && calls.bindFramebuffer &&
-                     calls.framebufferRenderbuffer && calls.checkFramebufferStatus && calls.genRenderbuffers &&
-                     calls.deleteRenderbuffers && calls.bindRenderbuffer && calls.renderbufferStorage &&
-                     calls.blitFramebuffer;
-    return calls;
-}
-
 // Copies of part of the back buffer to the window, through GLX. Display and
 // drawable travel as the pointer and the X id they are.
 struct CopyCalls {
@@ -110,6 +73,28 @@ bool backBufferAllowed = true;
 
 }  // namespace
 
+const FramebufferCalls& GlFramebufferCalls() {
+    static FramebufferCalls calls;
+    if (calls.complete) return calls;
+    if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") && GlMajorVersion() < 3) return calls;
+    LoadGlCall(calls.genFramebuffers, "glGenFramebuffers");
+    LoadGlCall(calls.deleteFramebuffers, "glDeleteFramebuffers");
+    LoadGlCall(calls.bindFramebuffer, "glBindFramebuffer");
+    LoadGlCall(calls.framebufferRenderbuffer, "glFramebufferRenderbuffer");
+    LoadGlCall(calls.framebufferTexture2D, "glFramebufferTexture2D");
+    LoadGlCall(calls.checkFramebufferStatus, "glCheckFramebufferStatus");
+    LoadGlCall(calls.genRenderbuffers, "glGenRenderbuffers");
+    LoadGlCall(calls.deleteRenderbuffers, "glDeleteRenderbuffers");
+    LoadGlCall(calls.bindRenderbuffer, "glBindRenderbuffer");
+    LoadGlCall(calls.renderbufferStorage, "glRenderbufferStorage");
+    LoadGlCall(calls.blitFramebuffer, "glBlitFramebuffer");
+    calls.complete = calls.genFramebuffers && calls.deleteFramebuffers && calls.bindFramebuffer &&
+                     calls.framebufferRenderbuffer && calls.framebufferTexture2D && calls.checkFramebufferStatus &&
+                     calls.genRenderbuffers && calls.deleteRenderbuffers && calls.bindRenderbuffer &&
+                     calls.renderbufferStorage && calls.blitFramebuffer;
+    return calls;
+}
+
 bool GlFrameStore::Start(int width, int height) {
     if (Active() && width == width_ && height == height_) return true;
     if (width <= 0 || height <= 0) {
@@ -140,7 +125,7 @@ bool GlFrameStore::Start(int width, int height) {
 void GlFrameStore::AllowBackBuffer(bool allowed) { backBufferAllowed = allowed; }
 
 bool GlFrameStore::StartOffscreen(int width, int height) {
-    const FramebufferCalls& gl = Calls();
+    const FramebufferCalls& gl = GlFramebufferCalls();
     if (!gl.complete) return false;
     GLuint fbo = 0, colour = 0;
     gl.genRenderbuffers(1, &colour);
@@ -171,7 +156,7 @@ void GlFrameStore::End() {
     if (mode == Mode::BackBuffer) copying = nullptr;
     width_ = height_ = 0;
     if (mode != Mode::Offscreen) return;
-    const FramebufferCalls& gl = Calls();
+    const FramebufferCalls& gl = GlFramebufferCalls();
     gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
     GLuint fbo = fbo_, colour = colour_;
     gl.deleteFramebuffers(1, &fbo);
@@ -191,9 +176,15 @@ void GlFrameStore::ShowParts(const DrawableRect* rects, int count) {
             gl->copySubBuffer(display, drawable, rects[i].x, rects[i].y, rects[i].w, rects[i].h);
 }
 
+void GlFrameStore::BindWindowFrame() const {
+    const FramebufferCalls& gl = GlFramebufferCalls();
+    if (!gl.complete) return;
+    gl.bindFramebuffer(GL_FRAMEBUFFER, mode_ == Mode::Offscreen ? fbo_ : 0);
+}
+
 void GlFrameStore::CopyToWindow() {
     if (mode_ != Mode::Offscreen) return;
-    const FramebufferCalls& gl = Calls();
+    const FramebufferCalls& gl = GlFramebufferCalls();
     // The copy is a plain one of the whole buffer: no scissor may cut it.
     glDisable(GL_SCISSOR_TEST);
     gl.bindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);

@@ -45,6 +45,10 @@ public:
     // ready for the swap, and goes on drawing into the store. The scissor
     // test stays on, its rectangle unknown: the caller sets it again.
     void CopyToWindow();
+    // Drawing goes to where the window's frame is kept: the offscreen
+    // buffer, or the window's back buffer. For a caller that drew elsewhere
+    // meanwhile (with framebuffer objects only).
+    void BindWindowFrame() const;
 
 private:
     enum class Mode { None, BackBuffer, Offscreen };

@@ -18,6 +18,7 @@ int ClampByte(int v) { return std::clamp(v, 0, 255); }
 bool Whole(float v) { return v == std::floor(v); }
 
 bool programsAllowed = true;
+bool canvasAllowed = true;
 
 }  // namespace
 
@@ -32,6 +33,7 @@ void GlRenderer::Attach(SDL_Window* window) {
     boundTexture_ = 0;
     swapInterval_ = -1;
     drawableW_ = drawableH_ = -1;   // a new context has no viewport yet
+    scaled_ = false;
     frame_.Clear();
     shown_.Clear();
     executed_ = 0;
@@ -61,8 +63,12 @@ void GlRenderer::Attach(SDL_Window* window) {
 
 void GlRenderer::AllowPrograms(bool allowed) { programsAllowed = allowed; }
 
+void GlRenderer::AllowCanvas(bool allowed) { canvasAllowed = allowed; }
+
 void GlRenderer::Detach() {
     if (!window_) return;
+    canvas_.Release();
+    scaled_ = false;
     store_.End();
     programs_.Release();
     window_ = nullptr;
@@ -83,13 +89,30 @@ bool GlRenderer::UpdateViewport() {
     drawableW_ = w;
     drawableH_ = h;
     box_ = FitLogicalScreen(w, h);
-    glViewport(box_.x, drawableH_ - (box_.y + box_.h), box_.w, box_.h);
+    store_.Start(w, h);
+    // A picture shown at another size than its own is drawn at its own on
+    // the canvas and scaled as a whole; at its own size, or where there is
+    // no canvas, it is drawn straight into the drawable.
+    const bool scaledUp = box_.w != kLogicalWidth || box_.h != kLogicalHeight;
+    scaled_ = scaledUp && canvasAllowed && canvas_.Make();
+    if (scaled_) {
+        canvas_.Bind();
+        drawBox_ = Letterbox{};
+        targetW_ = kLogicalWidth;
+        targetH_ = kLogicalHeight;
+    } else {
+        canvas_.Release();
+        store_.BindWindowFrame();
+        drawBox_ = box_;
+        targetW_ = w;
+        targetH_ = h;
+        glViewport(box_.x, drawableH_ - (box_.y + box_.h), box_.w, box_.h);
+    }
     // Thin shapes keep their logical thickness when the screen is scaled up.
-    const float thickness = std::max(1.0f, std::round(static_cast<float>(box_.w) / kLogicalWidth));
+    const float thickness = std::max(1.0f, std::round(static_cast<float>(drawBox_.w) / kLogicalWidth));
     glLineWidth(thickness);
     glPointSize(thickness);
     std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
-    store_.Start(w, h);
     return true;
 }
 
@@ -99,30 +122,31 @@ void GlRenderer::DrawableChanged() {
 }
 
 void GlRenderer::ClearDrawable() {
-    glScissor(0, 0, drawableW_, drawableH_);
+    glScissor(0, 0, targetW_, targetH_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
 }
 
-DrawableRect GlRenderer::ToDrawable(const ScreenRect& logical) const {
+DrawableRect GlRenderer::ToTarget(const ScreenRect& logical) const {
     const int lx0 = std::clamp(logical.x0, 0, kLogicalWidth);
     const int ly0 = std::clamp(logical.y0, 0, kLogicalHeight);
     const int lx1 = std::clamp(logical.x1, lx0, kLogicalWidth);
     const int ly1 = std::clamp(logical.y1, ly0, kLogicalHeight);
-    const int x0 = box_.x + lx0 * box_.w / kLogicalWidth;
-    const int x1 = box_.x + lx1 * box_.w / kLogicalWidth;
-    const int top = box_.y + ly0 * box_.h / kLogicalHeight;
-    const int bottom = box_.y + ly1 * box_.h / kLogicalHeight;
-    return {x0, drawableH_ - bottom, x1 - x0, bottom - top};
+    const Letterbox& b = drawBox_;
+    const int x0 = b.x + lx0 * b.w / kLogicalWidth;
+    const int x1 = b.x + lx1 * b.w / kLogicalWidth;
+    const int top = b.y + ly0 * b.h / kLogicalHeight;
+    const int bottom = b.y + ly1 * b.h / kLogicalHeight;
+    return {x0, targetH_ - bottom, x1 - x0, bottom - top};
 }
 
 void GlRenderer::ApplyScissor(const DrawState& state) {
     // The logical viewport (within the damaged rectangle being drawn
-    // again), in drawable pixels.
+    // again), in the target's pixels.
     ScreenRect view{state.viewX, state.viewY, state.viewX + state.viewW, state.viewY + state.viewH};
     if (clipping_) view = Intersection(view, clip_);
-    const DrawableRect r = ToDrawable(view);
+    const DrawableRect r = ToTarget(view);
     const int rect[4] = {r.x, r.y, r.w, r.h};
     if (std::equal(std::begin(rect), std::end(rect), std::begin(appliedScissor_))) return;
     std::copy(std::begin(rect), std::end(rect), std::begin(appliedScissor_));
@@ -279,7 +303,7 @@ void GlRenderer::PrepareFrame(Image& image, int frame) {
 
 bool GlRenderer::Exact(const DrawCommand& c) const {
     const DrawState& s = c.state;
-    if (box_.w != kLogicalWidth || box_.h != kLogicalHeight || s.scaleX != 1.0f || s.scaleY != 1.0f ||
+    if (drawBox_.w != kLogicalWidth || drawBox_.h != kLogicalHeight || s.scaleX != 1.0f || s.scaleY != 1.0f ||
         s.rotation != 0.0f)
         return false;
     if (!Whole(c.v[0] + s.originX - c.handleX) || !Whole(c.v[1] + s.originY - c.handleY)) return false;
@@ -329,9 +353,9 @@ void GlRenderer::ExecuteOne(const DrawCommand& c, Image* image) {
     switch (c.kind) {
     case DrawCommand::Clear: {
         const float r = ClampByte(s.clsR) / 255.0f, g = ClampByte(s.clsG) / 255.0f, b = ClampByte(s.clsB) / 255.0f;
-        if (!clipping_ && (box_.w != drawableW_ || box_.h != drawableH_)) {
+        if (!clipping_ && (drawBox_.w != targetW_ || drawBox_.h != targetH_)) {
             // The bars stay black whatever the clear colour.
-            glScissor(0, 0, drawableW_, drawableH_);
+            glScissor(0, 0, targetW_, targetH_);
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
             std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
@@ -443,6 +467,7 @@ void GlRenderer::Flip(bool sync) {
         Execute();
         lastPixelsDrawn_ = long(kLogicalWidth) * kLogicalHeight;
     }
+    if (scaled_) Present(inPart);
     if (store_.ShowsByCopy() && !swapNext_) {
         ShowByCopy(inPart);
     } else {
@@ -456,6 +481,7 @@ void GlRenderer::Flip(bool sync) {
         SDL_GL_SwapWindow(window_);
         swapNext_ = false;
     }
+    if (scaled_) canvas_.Bind();
     ++framesShown_;
     const int released = GlFrameShown(releaseUnused_, boundTexture_);
     if (releaseUnused_) texturesReleased_ = released;
@@ -477,14 +503,36 @@ void GlRenderer::ReleaseUnusedPictures() {
     releaseUnused_ = true;
 }
 
+void GlRenderer::Present(bool inPart) {
+    // Into the frame the window shows, from the canvas: the damaged parts
+    // as far as the filter carries them, or all of it with the bars.
+    store_.BindWindowFrame();
+    // On the fixed pipeline, whatever the frame store: a software renderer
+    // filters through the copy program into the window's own buffer with
+    // other rounding than into an offscreen one, and the same drawable must
+    // show the same pixels either way.
+    programs_.Use(GlPrograms::Fixed);
+    DrawableRect parts[FrameDamage::kMaxRects];
+    const int count = inPart ? damage_.count : 0;
+    for (int i = 0; i < count; ++i) parts[i] = GlCanvas::Reach(box_, drawableH_, damage_.rects[i]);
+    canvas_.Present(box_, drawableW_, drawableH_, !inPart, parts, count);
+    // What the presentation left set.
+    appliedBlend_ = SOLIDBLEND;
+    appliedTextured_ = 1;
+    boundTexture_ = canvas_.Texture();
+    std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
+}
+
 void GlRenderer::ShowByCopy(bool inPart) {
     DrawableRect parts[FrameDamage::kMaxRects];
     int count = 0;
     if (!inPart) {
         parts[count++] = {0, 0, drawableW_, drawableH_};
     } else {
-        // The very pixels the damaged rectangles were drawn again in.
-        for (int i = 0; i < damage_.count; ++i) parts[count++] = ToDrawable(damage_.rects[i]);
+        // The very pixels the damaged rectangles were drawn again in, or
+        // presented again in from the canvas.
+        for (int i = 0; i < damage_.count; ++i)
+            parts[count++] = scaled_ ? GlCanvas::Reach(box_, drawableH_, damage_.rects[i]) : ToTarget(damage_.rects[i]);
     }
     store_.ShowParts(parts, count);
 }
@@ -492,7 +540,11 @@ void GlRenderer::ShowByCopy(bool inPart) {
 Pixmap GlRenderer::GrabScreen(int x, int y, int w, int h) {
     Pixmap out(w, h);
     if (!window_ || out.Empty()) return out;
-    UpdateViewport();
+    // A read-back may be the first to learn of a new size (before the
+    // window's event about it is taken, or with none): the frames after it
+    // are drawn whole all the same, or an unchanged one would be left out
+    // and the window go on showing the picture at its old scale.
+    if (UpdateViewport()) DrawableChanged();
     Execute();
     const int lx0 = std::max(x, 0);
     const int ly0 = std::max(y, 0);
@@ -500,9 +552,11 @@ Pixmap GlRenderer::GrabScreen(int x, int y, int w, int h) {
     const int ly1 = std::min(y + h, kLogicalHeight);
     if (lx1 <= lx0 || ly1 <= ly0) return out;
 
-    // Each logical pixel takes the drawable pixel under its centre.
-    auto columnOf = [&](int lx) { return box_.x + static_cast<int>((lx + 0.5) * box_.w / kLogicalWidth); };
-    auto rowOf = [&](int ly) { return box_.y + static_cast<int>((ly + 0.5) * box_.h / kLogicalHeight); };
+    // Each logical pixel takes the target's pixel under its centre (on the
+    // canvas, its own).
+    const Letterbox& b = drawBox_;
+    auto columnOf = [&](int lx) { return b.x + static_cast<int>((lx + 0.5) * b.w / kLogicalWidth); };
+    auto rowOf = [&](int ly) { return b.y + static_cast<int>((ly + 0.5) * b.h / kLogicalHeight); };
     const int dx0 = columnOf(lx0);
     const int dx1 = columnOf(lx1 - 1) + 1;
     const int top = rowOf(ly0);
@@ -510,8 +564,8 @@ Pixmap GlRenderer::GrabScreen(int x, int y, int w, int h) {
     const int readW = dx1 - dx0;
     const int readH = bottom - top;
     std::vector<uint32_t> buffer(static_cast<std::size_t>(readW) * readH);
-    if (!store_.Active()) glReadBuffer(GL_BACK);
-    glReadPixels(dx0, drawableH_ - bottom, readW, readH, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, buffer.data());
+    if (!store_.Active() && !scaled_) glReadBuffer(GL_BACK);
+    glReadPixels(dx0, targetH_ - bottom, readW, readH, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, buffer.data());
     for (int ly = ly0; ly < ly1; ++ly) {
         // OpenGL's rows run bottom-up.
         const int row = bottom - 1 - rowOf(ly);

@@ -3,7 +3,10 @@
 // projection onto the 800 x 600 logical screen, placed in the letterbox of
 // the window's drawable. One renderer lives as long as its display, so the
 // drawing state (colour, blend, font, clear colour) survives reopening;
-// between Detach and Attach it draws nothing.
+// between Detach and Attach it draws nothing. Where the letterbox is not of
+// the logical size (full screen, a window given another size), the frame is
+// drawn at the logical size on a canvas and presented scaled (GlCanvas), so
+// that all that follows holds at any size.
 //
 // Drawing calls are kept as a list and carried out at the flip (or when the
 // screen is read back). A frame whose list matches the frame on screen is
@@ -15,6 +18,7 @@
 // nearest texel, which gives the same pixels.
 #include "platform/DrawList.h"
 #include "platform/FrameDamage.h"
+#include "platform/GlCanvas.h"
 #include "platform/GlFrameStore.h"
 #include "platform/GlPrograms.h"
 #include "platform/Letterbox.h"
@@ -72,6 +76,13 @@ public:
     // For tests: whether contexts attached from now on may use it (the
     // usual) or draw everything on the fixed pipeline.
     static void AllowPrograms(bool allowed);
+    // Whether the frame is drawn on the canvas and presented scaled.
+    bool DrawsOnCanvas() const { return scaled_; }
+    // For tests: whether drawables of another size than the picture's,
+    // from the next change of size on, are drawn through the canvas (the
+    // usual) or scaled straight into the drawable, as a driver without
+    // framebuffer objects draws them.
+    static void AllowCanvas(bool allowed);
 
 private:
     struct Point { float x, y; };
@@ -81,6 +92,9 @@ private:
     void Execute();
     // Carries out the whole frame again within each damaged rectangle only.
     void ExecuteWithin(const FrameDamage& damage);
+    // Puts the canvas into the frame the window shows: the damaged parts,
+    // or all of it.
+    void Present(bool inPart);
     // Puts the frame on the window by copies from the back buffer: the
     // damaged parts, or all of it.
     void ShowByCopy(bool inPart);
@@ -94,9 +108,9 @@ private:
     void ClearDrawable();
     // exact: a picture drawn one texel a pixel.
     void ApplyState(const DrawState& state, bool textured, bool opaqueSource, bool exact = false);
-    // Logical pixels to the drawable's, in OpenGL's rows (bottom up),
-    // clipped to the logical screen.
-    DrawableRect ToDrawable(const ScreenRect& logical) const;
+    // Logical pixels to those of what is drawn into (the drawable or the
+    // canvas), in OpenGL's rows (bottom up), clipped to the logical screen.
+    DrawableRect ToTarget(const ScreenRect& logical) const;
     void ApplyScissor(const DrawState& state);
     bool Exact(const DrawCommand& c) const;
     // Corner (lx, ly) of a shape whose own origin is drawn at (x, y), after
@@ -112,6 +126,13 @@ private:
     Letterbox box_;
     int drawableW_ = kLogicalWidth;
     int drawableH_ = kLogicalHeight;
+    // What is drawn into, and where the logical screen lies in it: the
+    // drawable and its letterbox, or the whole canvas.
+    GlCanvas canvas_;
+    bool scaled_ = false;
+    Letterbox drawBox_;
+    int targetW_ = kLogicalWidth;
+    int targetH_ = kLogicalHeight;
     // What was last handed to OpenGL, so that unchanged state is not re-sent.
     int appliedBlend_ = -1;
     int appliedTextured_ = -1;

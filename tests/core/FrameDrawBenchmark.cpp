@@ -4,7 +4,7 @@
 // game with a preview on the card, and the paused overlay. Run it under
 // Xvfb with Mesa's software renderer:
 //
-//   xvfb-run -a -s "-screen 0 1024x768x24" env LIBGL_ALWAYS_SOFTWARE=1 build/tests/FrameDrawBenchmark
+//   xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1 build/tests/FrameDrawBenchmark
 //
 // The time is the whole process's (Mesa rasterises on threads of its own).
 // "Drawn" frames differ from the frame on screen, so every one is carried
@@ -14,8 +14,16 @@
 // the frame): the title's sparkles and glow change a small part of each
 // frame, which is all the renderer draws again; the pixels drawn a frame
 // are reported beside the time. A scene is one line of the table at the
-// end; the table is drawn as its screen draws it.
+// end; the table is drawn as its screen draws it. Each runs in the 800 x 600
+// window and in one of 1280 x 1024, as full screen shows it on such a
+// desktop (the picture scaled 1.6 times, with bars): drawn at its own size
+// on the canvas and presented scaled ("/Scaled/Canvas"), and drawn scaled
+// straight into the drawable as without framebuffer objects
+// ("/Scaled/Direct"). The screen must hold the window, or the X server
+// leaves out the copies to the part beyond it.
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
 
 #include <functional>
 #include <memory>
@@ -24,6 +32,7 @@
 
 #include "StartedGame.h"
 #include "platform/GlRenderer.h"
+#include "platform/SdlDisplay.h"
 
 namespace {
 
@@ -43,9 +52,41 @@ struct Scene {
 
 enum class Frame { Drawn, Unchanged, Moving };
 
-void Frames(benchmark::State& state, const Scene& scene, Frame kind) {
+struct Size {
+    int w, h;
+    bool canvas;
+    const char* suffix;
+};
+
+// Gives the window the size (an X server without a window manager does as
+// asked) and waits until it has it.
+bool SizeWindow(int width, int height) {
+    SDL_Window* window = static_cast<platform::SdlDisplay&>(platform::GetDisplay()).Window();
+    SDL_SetWindowSize(window, width, height);
+    int w = 0, h = 0;
+    for (int i = 0; i < 200 && (w != width || h != height); ++i) {
+        SDL_Delay(5);
+        SDL_PumpEvents();
+        SDL_GetWindowSize(window, &w, &h);
+    }
+    return w == width && h == height;
+}
+
+void Frames(benchmark::State& state, const Scene& scene, Frame kind, const Size& size) {
     if (!startedgame::StartGame(std::make_shared<BenchGame>())) {
         state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    // The way of drawing is chosen at a change of size: by way of the
+    // picture's own size, drawn once.
+    platform::GlRenderer::AllowCanvas(size.canvas);
+    bool sized = SizeWindow(800, 600);
+    if (sized) {
+        Game->ScreenDraw();
+        sized = SizeWindow(size.w, size.h);
+    }
+    if (!sized) {
+        state.SkipWithError("the X server did not resize the window");
         return;
     }
     const std::shared_ptr<TScreen> title = Game->CurrentTScreen;
@@ -53,8 +94,18 @@ void Frames(benchmark::State& state, const Scene& scene, Frame kind) {
     Game->CurrentTScreen = screen;
     Game->Paused = scene.paused;
     platform::Renderer& gfx = ccRenderer();
-    Game->ScreenDraw();   // textures made before the timing starts
+    // Textures made, and the frames drawn whole after a change of size
+    // shown, before the timing starts.
+    for (int i = 0; i < 3; ++i) {
+        gfx.ForceRedraw();
+        Game->ScreenDraw();
+    }
+    platform::GlRenderer::AllowCanvas(true);
     auto* gl = dynamic_cast<platform::GlRenderer*>(&gfx);
+    if (gl && gl->DrawsOnCanvas() != (size.canvas && size.w != 800)) {
+        state.SkipWithError("this driver has no framebuffer objects");
+        return;
+    }
     double pixels = 0;
     for (auto _ : state) {
         if (kind == Frame::Drawn) gfx.ForceRedraw();
@@ -82,15 +133,20 @@ const Scene scenes[] = {
 const bool registered = [] {
     const std::pair<Frame, const char*> kinds[] = {
         {Frame::Drawn, "/Drawn"}, {Frame::Unchanged, "/Unchanged"}, {Frame::Moving, "/Moving"}};
-    for (const Scene& scene : scenes)
-        for (const auto& [kind, suffix] : kinds) {
-            // Only the title moves by itself; the others would be still.
-            if (kind == Frame::Moving && (scene.make || scene.paused)) continue;
-            benchmark::RegisterBenchmark((std::string(scene.name) + suffix).c_str(),
-                                         [&scene, kind = kind](benchmark::State& state) { Frames(state, scene, kind); })
-                ->MeasureProcessCPUTime()
-                ->Unit(benchmark::kMicrosecond);
-        }
+    static const Size sizes[] = {
+        {800, 600, true, ""}, {1280, 1024, true, "/Scaled/Canvas"}, {1280, 1024, false, "/Scaled/Direct"}};
+    for (const Size& size : sizes)
+        for (const Scene& scene : scenes)
+            for (const auto& [kind, suffix] : kinds) {
+                // Only the title moves by itself; the others would be still.
+                if (kind == Frame::Moving && (scene.make || scene.paused)) continue;
+                benchmark::RegisterBenchmark((std::string(scene.name) + suffix + size.suffix).c_str(),
+                                             [&scene, &size, kind = kind](benchmark::State& state) {
+                                                 Frames(state, scene, kind, size);
+                                             })
+                    ->MeasureProcessCPUTime()
+                    ->Unit(benchmark::kMicrosecond);
+            }
     return true;
 }();
 

@@ -19,11 +19,15 @@
 #include "platform/GlTexture.h"
 #include "platform/SdlDisplay.h"
 #include "platform/SdlEventPump.h"
+#include "WindowPixels.h"
 
 using platform::Image;
 using platform::Pixmap;
 using platform::Renderer;
 using platform::SdlDisplay;
+using windowpixels::Differing;
+using windowpixels::Rgb;
+using windowpixels::WindowArea;
 
 namespace {
 
@@ -32,8 +36,6 @@ std::shared_ptr<platform::ImageFont> Carlito(int size) {
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return platform::ImageFont::Load(bytes, size);
 }
-
-uint32_t Rgb(int r, int g, int b) { return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
 
 ::testing::AssertionResult ColourNear(const Pixmap& map, int x, int y, uint32_t expected, int tol = 2) {
     const uint32_t actual = map.ReadPixel(x, y);
@@ -50,30 +52,7 @@ uint32_t Rgb(int r, int g, int b) { return 0xFF000000u | (uint32_t(r) << 16) | (
     return ::testing::AssertionSuccess();
 }
 
-// What the X server shows of the window, at its size, as a screenshot
-// would take it (kept under the given name).
-Pixmap WindowArea(SDL_Window* window, const std::string& name) {
-    int x = 0, y = 0, w = 0, h = 0;
-    SDL_GetWindowPosition(window, &x, &y);
-    SDL_GetWindowSize(window, &w, &h);
-    const std::string file = std::string(ZM_TEST_OUTPUT) + "/" + name;
-    std::filesystem::create_directories(ZM_TEST_OUTPUT);
-    const std::string command = "import -window root -crop " + std::to_string(w) + "x" + std::to_string(h) + "+" +
-                                std::to_string(x) + "+" + std::to_string(y) + " +repage '" + file + "'";
-    if (std::system(command.c_str()) != 0) return Pixmap();
-    return platform::LoadPixmapFile(file);
-}
-
 Pixmap WindowPixels(SDL_Window* window) { return WindowArea(window, "platform_window_shown.png"); }
-
-// Pixels that differ; every one when the sizes do.
-int Differing(const Pixmap& a, const Pixmap& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return a.Width() * a.Height();
-    int n = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) n += a.ReadPixel(x, y) != b.ReadPixel(x, y);
-    return n;
-}
 
 int Brightness(uint32_t p) { return int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF); }
 

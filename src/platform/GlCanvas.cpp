@@ -1,0 +1,117 @@
+#include "platform/GlCanvas.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+
+#include "platform/GlCalls.h"
+
+namespace platform {
+
+namespace {
+
+// a * b / c rounded down and up, for the small positive values of pixels.
+int ScaledDown(int a, int b, int c) { return static_cast<int>(static_cast<long long>(a) * b / c); }
+int ScaledUp(int a, int b, int c) { return static_cast<int>((static_cast<long long>(a) * b + c - 1) / c); }
+
+}  // namespace
+
+bool GlCanvas::Make() {
+    if (Made()) return true;
+    const FramebufferCalls& gl = GlFramebufferCalls();
+    if (!gl.complete) return false;
+    GLuint texture = 0, fbo = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
+    // In the order the pictures' textures and the window's buffer have, so
+    // that a software renderer copies and blends rows into it directly.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kLogicalWidth, kLogicalHeight, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    gl.genFramebuffers(1, &fbo);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, fbo);
+    gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.deleteFramebuffers(1, &fbo);
+        glDeleteTextures(1, &texture);
+        return false;
+    }
+    // The draw and read buffers belong to the framebuffer: set once.
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    fbo_ = fbo;
+    texture_ = texture;
+    return true;
+}
+
+void GlCanvas::Release() {
+    if (!Made()) return;
+    const FramebufferCalls& gl = GlFramebufferCalls();
+    gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLuint fbo = fbo_, texture = texture_;
+    gl.deleteFramebuffers(1, &fbo);
+    glDeleteTextures(1, &texture);
+    fbo_ = texture_ = 0;
+}
+
+void GlCanvas::Bind() const {
+    if (!Made()) return;
+    GlFramebufferCalls().bindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, kLogicalWidth, kLogicalHeight);
+}
+
+DrawableRect GlCanvas::Reach(const Letterbox& box, int drawableH, const ScreenRect& logical) {
+    // A filtered pixel mixes the two texels nearest its centre in each
+    // direction, so a texel changed reaches the pixels within a texel of
+    // it; a texel to spare on every side holds every such pixel.
+    const int lx0 = std::clamp(logical.x0 - 1, 0, kLogicalWidth);
+    const int ly0 = std::clamp(logical.y0 - 1, 0, kLogicalHeight);
+    const int lx1 = std::clamp(logical.x1 + 1, lx0, kLogicalWidth);
+    const int ly1 = std::clamp(logical.y1 + 1, ly0, kLogicalHeight);
+    const int x0 = box.x + ScaledDown(lx0, box.w, kLogicalWidth);
+    const int x1 = box.x + ScaledUp(lx1, box.w, kLogicalWidth);
+    const int top = box.y + ScaledDown(ly0, box.h, kLogicalHeight);
+    const int bottom = box.y + ScaledUp(ly1, box.h, kLogicalHeight);
+    return {x0, drawableH - bottom, x1 - x0, bottom - top};
+}
+
+void GlCanvas::Present(const Letterbox& box, int drawableW, int drawableH, bool whole, const DrawableRect* rects,
+                       int count) const {
+    if (!Made()) return;
+    if (whole) {
+        glScissor(0, 0, drawableW, drawableH);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glViewport(box.x, drawableH - (box.y + box.h), box.w, box.h);
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glColor4ub(255, 255, 255, 255);
+    const DrawableRect all{box.x, drawableH - (box.y + box.h), box.w, box.h};
+    const int passes = whole ? 1 : count;
+    for (int i = 0; i < passes; ++i) {
+        const DrawableRect& r = whole ? all : rects[i];
+        if (r.w <= 0 || r.h <= 0) continue;
+        // The whole quad every time, cut by the scissor: each pixel takes
+        // its texture position from the same quad, whatever part is drawn.
+        glScissor(r.x, r.y, r.w, r.h);
+        // The canvas's rows run bottom up, as OpenGL draws them.
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 1); glVertex2f(0, 0);
+        glTexCoord2f(1, 1); glVertex2f(kLogicalWidth, 0);
+        glTexCoord2f(1, 0); glVertex2f(kLogicalWidth, kLogicalHeight);
+        glTexCoord2f(0, 0); glVertex2f(0, kLogicalHeight);
+        glEnd();
+    }
+}
+
+}  // namespace platform
