@@ -2,7 +2,6 @@
 
 #include "core/QVMouse.h"
 #include "core/TGame.h"
-#include "graphics/TBitmapFont.h"
 #include "platform/ImageFont.h"
 
 std::shared_ptr<TGame> Game;
@@ -61,8 +60,3 @@ std::shared_ptr<platform::ImageFont> FontCalibri18;
 std::shared_ptr<platform::ImageFont> FontCalibri20;
 std::shared_ptr<platform::ImageFont> FontCalibri25;
 std::shared_ptr<platform::ImageFont> FontCalibri34;
-
-std::shared_ptr<TBitmapFont> BitMapFont16;
-std::shared_ptr<TBitmapFont> BitMapFont20;
-std::shared_ptr<TBitmapFont> BitMapFont25;
-std::shared_ptr<TBitmapFont> BitMapFont45;

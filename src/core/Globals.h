@@ -11,7 +11,6 @@ class ImageFont;
 }
 class TGame;
 class QVMouse;
-class TBitmapFont;
 
 // The application object (a TQuorvanelGame once start-up has run).
 extern std::shared_ptr<TGame> Game;
@@ -94,9 +93,3 @@ extern std::shared_ptr<platform::ImageFont> FontCalibri18;
 extern std::shared_ptr<platform::ImageFont> FontCalibri20;
 extern std::shared_ptr<platform::ImageFont> FontCalibri25;
 extern std::shared_ptr<platform::ImageFont> FontCalibri34;
-
-// Bitmap fonts "font16", "font20", "font25" and "font45" made at start-up.
-extern std::shared_ptr<TBitmapFont> BitMapFont16;
-extern std::shared_ptr<TBitmapFont> BitMapFont20;
-extern std::shared_ptr<TBitmapFont> BitMapFont25;
-extern std::shared_ptr<TBitmapFont> BitMapFont45;

@@ -294,6 +294,9 @@ public:
     virtual int RestoreMouseCoords();
 
     // Profiles (defined with the profile type).
+    // Saves the current profile while the table screen is current, so that
+    // the game in progress is kept when the program ends.
+    int SaveProfileInGame();
     int DeleteAllProfiles();
     int ProfileFolderInUse();
 

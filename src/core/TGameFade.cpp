@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "audio/TChannelArray.h"
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
 #include "core/TScreen.h"
-#include "graphics/DrawingLayer.h"
 #include "platform/Audio.h"
 
 int TGameFade::Init(float milliseconds, int out, std::shared_ptr<platform::Channel> channel, int allowAnim,

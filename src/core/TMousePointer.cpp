@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/NativeQueries.h"
 #include "core/TGame.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "platform/Image.h"
 #include "platform/Platform.h"
 #include "resources/FileHelpers.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/TBitmapFont.h"
 #include "resources/StringHelpers.h"

@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/TBitmapFont.h"
 
 namespace {
@@ -105,22 +105,11 @@ String ccPadWithChar(const String& text, int length, const String& padding) {
     return out;
 }
 
-String ccPadWithZeros(const String& text, int length) {
-    String out = text;
-    while (static_cast<int>(out.size()) < length) out.insert(out.begin(), u'0');
-    return out;
-}
-
 String ccPadRightWithChar(const String& text, int length, const String& padding) {
     String out = text;
     if (padding.empty()) return out;
     while (static_cast<int>(out.size()) < length) out = padding + out;
     return out;
-}
-
-String ccAddSlash(const String& path) {
-    if (!path.empty() && (path.back() == u'/' || path.back() == u'\\')) return path;
-    return path + u"/";
 }
 
 String ccAddQuotes(const String& text) { return u"\"" + text + u"\""; }

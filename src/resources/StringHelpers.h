@@ -28,9 +28,7 @@ std::vector<String> ccSplitStringIntoLines(const String& text);
 
 // --- Padding, quoting and trimming ---
 String ccPadWithChar(const String& text, int length, const String& padding);
-String ccPadWithZeros(const String& text, int length);
 String ccPadRightWithChar(const String& text, int length, const String& padding);
-String ccAddSlash(const String& path);
 String ccAddQuotes(const String& text);
 String vqTrimNewline(const String& text);
 String vqTrimLeadingZeros(const String& text);

@@ -3,8 +3,8 @@
 // fades in and the blue preview of the points the dice would give.
 #include <algorithm>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/TGameImage.h"
 #include "graphics/TImageBank.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/TGameImage.h"
 #include "graphics/TImageBank.h"

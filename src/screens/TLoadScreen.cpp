@@ -1,10 +1,10 @@
 #include "screens/TLoadScreen.h"
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "platform/Image.h"
 #include "platform/System.h"
 #include "resources/FileHelpers.h"

@@ -1,12 +1,12 @@
 #include "table/TGameScreen.h"
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
 #include "core/TMousePointer.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/TParticleList.h"
 #include "resources/ConfigIni.h"

@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "StartedGame.h"
+#include "core/DrawingLayer.h"
 #include "platform/GlRenderer.h"
 
 namespace {

@@ -8,6 +8,9 @@
 #include <filesystem>
 
 #include "DrawingFixture.h"
+#include "audio/AudioHelpers.h"
+#include "core/DrawingLayer.h"
+#include "core/TFixedRateLogic.h"
 #include "graphics/TBox.h"
 #include "graphics/TColor.h"
 #include "graphics/TShadow.h"

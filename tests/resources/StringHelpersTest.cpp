@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/DataFolders.h"
+#include "core/TextPadding.h"
 #include "resources/StringHelpers.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/TBitmapFont.h"
 #include "graphics/TGameImage.h"

@@ -12,6 +12,7 @@
 
 #include "ScreensFixture.h"
 #include "core/Input.h"
+#include "graphics/Globals.h"
 #include "graphics/TAnimation.h"
 #include "resources/QVPlayerManager.h"
 #include "rules/Categories.h"

@@ -1,10 +1,12 @@
-// The diagnostic panel over every frame. This game never switches it on
-// (the debug key is off), but the timings behind it are kept every frame.
+// The application object's diagnostic panel over every frame, written with
+// the text drawing. This game never switches it on (the debug key is off),
+// but the timings behind it are kept every frame.
 #include <malloc.h>
 
 #include <cstdio>
 #include <memory>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/NativeQueries.h"
 #include "core/TDebugVar.h"
@@ -13,9 +15,8 @@
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
 #include "core/TScreen.h"
-#include "core/TTextCursor.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
+#include "graphics/TTextCursor.h"
 #include "graphics/TextDrawing.h"
 
 namespace {

@@ -1,14 +1,10 @@
 #pragma once
 // The renderer of the display: every drawable of the game draws through it,
 // so a test that installs the headless services sees each call. Beside it
-// stand its collision layers.
-#include <memory>
-
+// stand its collision layers and the flip that ends each frame.
 #include "platform/CollisionLayers.h"
 #include "platform/Platform.h"
 #include "platform/Renderer.h"
-
-class TGameImage;
 
 // Styles and timers may be built before any display is installed (the
 // screens make theirs in their constructors); until then their state goes
@@ -19,8 +15,8 @@ platform::Renderer& ccRenderer();
 // frame's flip (ccFlip) empties them, so entries are tested in the frame
 // they were written in and never pile up.
 platform::CollisionLayers& ccCollisionLayers();
-// Writes frame 0 of the picture at (x, y), each cut to its whole part, into
-// collision layer 1 with the drawing state of the moment and the identity;
-// how the lists enter their members. A missing picture writes nothing.
-void ccWriteCollisionImage(const std::shared_ptr<TGameImage>& picture, float x, float y,
-                           platform::CollisionLayers::Identity identity);
+// Flips, waiting for the vertical blank when the flip-sync setting is on;
+// the frame's collision layers are emptied with it. Where the flip does
+// not wait for the display, the application paces it to the refresh rate
+// (TGame::PaceFrame).
+int ccFlip();

@@ -1,9 +1,14 @@
+// The application object's construction, which makes the objects it owns
+// of every layer, and the framework's initialisation that start-up runs
+// first; with them the step of the framework's own loading screen.
 #include "core/TGame.h"
 
 #include "core/DataFolders.h"
+#include "core/DrawingLayer.h"
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
 #include "core/TDebugVar.h"
+#include "core/TExitScreen.h"
 #include "core/TFPSCounter.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TFramePacer.h"
@@ -13,10 +18,8 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
-#include "resources/StringHelpers.h"
 #include "resources/THighScoreList.h"
 #include "resources/TIniFile.h"
-#include "widgets/TExitScreen.h"
 #include "widgets/TLoadingScreen.h"
 
 TGame::TGame() {
@@ -40,12 +43,6 @@ TGame::TGame() {
 }
 
 TGame::~TGame() = default;
-
-String TGame::IniFileName() const {
-    const std::string app = platform::ToUtf8(ccAppFileNonDebug());
-    if (UseCorrectPath == 1) return SubPath + platform::FromUtf8(platform::StripExt(platform::StripDir(app)));
-    return platform::FromUtf8(platform::StripExt(app));
-}
 
 int TGame::Init(int soundDriverChoice, int unused) {
     (void)unused;
@@ -133,5 +130,12 @@ int TGame::Init(int soundDriverChoice, int unused) {
     EscapeChannel = platform::ActiveAudio().AllocChannel();
 
     DebugInt = 9;
+    return 0;
+}
+
+int TGame::MoveBar() {
+    LoadingScreen->Progress();
+    LoadingScreen->Draw();
+    ccFlip();
     return 0;
 }

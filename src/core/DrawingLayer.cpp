@@ -1,9 +1,7 @@
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 
-#include <cmath>
-#include <utility>
-
-#include "graphics/TGameImage.h"
+#include "core/Globals.h"
+#include "core/TGame.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -37,9 +35,9 @@ platform::CollisionLayers& ccCollisionLayers() {
     return layers;
 }
 
-void ccWriteCollisionImage(const std::shared_ptr<TGameImage>& picture, float x, float y,
-                           platform::CollisionLayers::Identity identity) {
-    if (!picture || !picture->image) return;
-    ccCollisionLayers().Write(*picture->image, 0, ccRenderer().State(), std::trunc(x), std::trunc(y),
-                              platform::collisionLayer1, std::move(identity));
+int ccFlip() {
+    ccRenderer().Flip(ccFlipSync != 0);
+    ccCollisionLayers().Clear();
+    if (Game) Game->PaceFrame();
+    return 0;
 }

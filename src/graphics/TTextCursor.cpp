@@ -1,4 +1,4 @@
-#include "core/TTextCursor.h"
+#include "graphics/TTextCursor.h"
 
 #include "graphics/TextDrawing.h"
 

@@ -1,4 +1,5 @@
-// The framework settings file and the crash markers.
+// The application object's framework settings file and its crash markers,
+// read and written through the settings-file type.
 #include <algorithm>
 #include <vector>
 
