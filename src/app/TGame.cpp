@@ -20,6 +20,7 @@
 #include "platform/Random.h"
 #include "resources/THighScoreList.h"
 #include "resources/TIniFile.h"
+#include "widgets/ErrorBox.h"
 #include "widgets/TLoadingScreen.h"
 
 TGame::TGame() {
@@ -40,6 +41,9 @@ TGame::TGame() {
     HighScores = std::make_shared<THighScoreList>();
     PausedMusicState = Music;
     PausedSpeechState = Speech;
+    // From here on a fatal report on the open display shows in the game's
+    // own box.
+    ccSetErrorBoxHook(ccDialogOK);
 }
 
 TGame::~TGame() = default;

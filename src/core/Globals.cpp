@@ -2,6 +2,7 @@
 
 #include "core/QVMouse.h"
 #include "core/TGame.h"
+#include "core/TScreen.h"
 #include "platform/ImageFont.h"
 
 std::shared_ptr<TGame> Game;
@@ -60,3 +61,10 @@ std::shared_ptr<platform::ImageFont> FontCalibri18;
 std::shared_ptr<platform::ImageFont> FontCalibri20;
 std::shared_ptr<platform::ImageFont> FontCalibri25;
 std::shared_ptr<platform::ImageFont> FontCalibri34;
+
+std::shared_ptr<TScreen> TitleScreen;
+std::shared_ptr<TScreen> PlayScreen;
+std::shared_ptr<TScreen> OptionsScreen;
+std::shared_ptr<TScreen> OpponentScreen;
+std::shared_ptr<TScreen> HighscoreScreen;
+std::shared_ptr<TScreen> LoadScreen;

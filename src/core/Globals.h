@@ -11,6 +11,7 @@ class ImageFont;
 }
 class TGame;
 class QVMouse;
+class TScreen;
 
 // The application object (a TQuorvanelGame once start-up has run).
 extern std::shared_ptr<TGame> Game;
@@ -93,3 +94,13 @@ extern std::shared_ptr<platform::ImageFont> FontCalibri18;
 extern std::shared_ptr<platform::ImageFont> FontCalibri20;
 extern std::shared_ptr<platform::ImageFont> FontCalibri25;
 extern std::shared_ptr<platform::ImageFont> FontCalibri34;
+
+// The screen objects, made at start-up (CreateScreens) and kept until the
+// process ends. The table's own screen is GameScreen of the table's
+// globals.
+extern std::shared_ptr<TScreen> TitleScreen;      // TTitleScreen
+extern std::shared_ptr<TScreen> PlayScreen;       // TPlayScreen: the variant
+extern std::shared_ptr<TScreen> OptionsScreen;    // TOptionsScreen
+extern std::shared_ptr<TScreen> OpponentScreen;   // TOpponentScreen
+extern std::shared_ptr<TScreen> HighscoreScreen;  // THighScoreScreen
+extern std::shared_ptr<TScreen> LoadScreen;       // TLoadScreen

@@ -1,18 +1,11 @@
 #include "core/TScreen.h"
 
-#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TExitScreen.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
-#include "graphics/DrawHelpers.h"
-#include "graphics/TGameImage.h"
-#include "graphics/TSprite.h"
-#include "platform/Image.h"
-#include "resources/FileHelpers.h"
-#include "widgets/TMenu.h"
 
 int TScreen::PreStart() {
     if (StopInit == 0) {

@@ -257,3 +257,11 @@ int vqDrawBitmapText(const String& text, float x, float y,
     font->Draw(text, left, y, centre, right, 1, 1, 0, 0);
     return 0;
 }
+
+std::vector<String> ccWordWrapArraySpecial(const std::vector<String>& lines, int width, int laterWidth,
+                                           int switchLine, const TBitmapFont* font, float scale) {
+    return ccWordWrapMeasured(lines, width, laterWidth, switchLine, [font, scale](const String& text) {
+        const double measured = font ? font->StringWidth(text) : ccRenderer().TextWidth(text);
+        return measured * scale;
+    });
+}

@@ -4,10 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
-#include "graphics/TBitmapFont.h"
 
 namespace {
 
@@ -331,14 +329,6 @@ std::vector<String> ccWordWrapMeasured(const std::vector<String>& lines, int wid
         output(current);
     }
     return result;
-}
-
-std::vector<String> ccWordWrapArraySpecial(const std::vector<String>& lines, int width, int laterWidth,
-                                           int switchLine, const TBitmapFont* font, float scale) {
-    return ccWordWrapMeasured(lines, width, laterWidth, switchLine, [font, scale](const String& text) {
-        const double measured = font ? font->StringWidth(text) : ccRenderer().TextWidth(text);
-        return measured * scale;
-    });
 }
 
 String ccStorableByteName(const String& name, char16_t unstorable) {

@@ -17,7 +17,6 @@
 #include "resources/StringHelpers.h"
 #include "resources/TGameText.h"
 #include "resources/TVeviduHighScoreList.h"
-#include "screens/Globals.h"
 #include "screens/ScreenSteps.h"
 #include "widgets/DialogFactories.h"
 #include "widgets/TDialogYesNo.h"

@@ -11,7 +11,7 @@
 #include "graphics/TextDrawing.h"
 #include "platform/Image.h"
 #include "resources/TGameText.h"
-#include "rules/TPlayer.h"
+#include "table/TPlayer.h"
 #include "screens/ScreenSteps.h"
 #include "screens/TOpponentScreen.h"
 #include "table/Globals.h"

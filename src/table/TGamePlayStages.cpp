@@ -7,7 +7,7 @@
 #include "resources/Globals.h"
 #include "resources/QVProfile.h"
 #include "resources/TVeviduHighScoreList.h"
-#include "screens/TSaveData.h"
+#include "resources/TSaveData.h"
 #include "table/Globals.h"
 #include "table/QVEndLevelMenu.h"
 #include "table/TGameGUI.h"

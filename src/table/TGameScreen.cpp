@@ -12,7 +12,6 @@
 #include "resources/ConfigIni.h"
 #include "resources/Globals.h"
 #include "resources/QVProfile.h"
-#include "screens/Globals.h"
 #include "table/Globals.h"
 #include "table/TGameGUI.h"
 #include "table/TGamePlay.h"

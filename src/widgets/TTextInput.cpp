@@ -10,9 +10,10 @@
 #include "graphics/TColor.h"
 #include "graphics/TShadow.h"
 #include "graphics/TextDrawing.h"
+#include "resources/PlayerNames.h"
 #include "resources/StringHelpers.h"
 
-const String TTextInput::FileNameUnsafeChars = u"\"|*\\/:;~?<>,+=%";
+const String TTextInput::FileNameUnsafeChars = vqFileNameUnsafeChars();
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "core/ErrorReport.h"
-#include "core/Startup.h"
+#include "app/Startup.h"
 #include "platform/Exceptions.h"
 #include "platform/ImageFont.h"
 

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "core/Startup.h"
+#include "app/Startup.h"
 
 namespace {
 

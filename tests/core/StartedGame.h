@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "app/LoadingLists.h"
+#include "app/Screens.h"
 #include "audio/Globals.h"
 #include "audio/TSoundBank.h"
 #include "core/DrawingLayer.h"
@@ -27,18 +29,16 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "resources/Globals.h"
-#include "resources/LoadingLists.h"
 #include "resources/StringHelpers.h"
 #include "resources/TGameText.h"
 #include "resources/TPakFileManager.h"
-#include "rules/Categories.h"
-#include "rules/TDie.h"
-#include "rules/TPlayerInput.h"
-#include "rules/TScoreCard.h"
-#include "screens/Globals.h"
+#include "table/Categories.h"
 #include "table/Globals.h"
+#include "table/TDie.h"
 #include "table/TGameGUI.h"
 #include "table/TGamePlay.h"
+#include "table/TPlayerInput.h"
+#include "table/TScoreCard.h"
 
 namespace startedgame {
 

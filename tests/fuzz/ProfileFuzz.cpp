@@ -14,10 +14,9 @@
 #include "resources/TProfile.h"
 #include "platform/Files.h"
 #include "platform/Stream.h"
-#include "screens/Globals.h"
 #include "screens/NameEntry.h"
 #include "screens/ProfileFile.h"
-#include "screens/TSaveData.h"
+#include "resources/TSaveData.h"
 #include "table/Globals.h"
 #include "table/TGamePlay.h"
 

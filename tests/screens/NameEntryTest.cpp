@@ -6,7 +6,7 @@
 
 #include "ScreensFixture.h"
 #include "screens/TDialogYesNoModified.h"
-#include "screens/TSaveData.h"
+#include "resources/TSaveData.h"
 #include "widgets/TDialogTextInput.h"
 #include "widgets/TLabel.h"
 #include "widgets/TTextInput.h"

@@ -5,7 +5,7 @@
 
 #include "ScreensFixture.h"
 #include "core/QVMouse.h"
-#include "rules/TPlayer.h"
+#include "table/TPlayer.h"
 #include "screens/NameEntry.h"
 #include "widgets/TDialogTextInput.h"
 #include "widgets/TTextInput.h"

@@ -13,7 +13,7 @@
 #include "resources/Globals.h"
 #include "resources/QVProfile.h"
 #include "screens/ProfileFile.h"
-#include "screens/TSaveData.h"
+#include "resources/TSaveData.h"
 #include "table/ComputerGameDriver.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/TGame.h"
 #include "platform/Audio.h"
 #include "platform/Platform.h"
-#include "resources/LoadingLists.h"
+#include "app/LoadingLists.h"
 #include "table/TableSound.h"
 
 namespace {

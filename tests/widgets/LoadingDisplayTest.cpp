@@ -6,7 +6,7 @@
 #include "core/Input.h"
 #include "platform/Image.h"
 #include "platform/Pixmap.h"
-#include "resources/LoadingLists.h"
+#include "app/LoadingLists.h"
 #include "widgets/Globals.h"
 #include "widgets/QVLoadingScreen.h"
 #include "widgets/TButton.h"
