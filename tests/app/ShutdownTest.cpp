@@ -1,4 +1,4 @@
-#include "CoreFixture.h"
+#include "core/CoreFixture.h"
 
 #include <unistd.h>
 
