@@ -9,7 +9,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 order="platform core resources audio graphics widgets table screens app"
 # Includes let through against the order, one "src/<file> <folder>/<header>"
-# a line. None: every lower folder reaches a higher one through a hook.
+# a line. None: every lower folder reaches a higher one through a hook set
+# at start-up (the error report's drawn box, ccSetErrorBoxHook; the load
+# screen's loading behind its bar, TLoadScreen::LoadBehindBar).
 seams=""
 
 cd "$root"
