@@ -1,7 +1,7 @@
 // Program entry.
+#include "app/Startup.h"
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
-#include "app/Startup.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
 

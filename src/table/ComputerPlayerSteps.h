@@ -8,11 +8,11 @@
 //
 // Nothing here allocates: the players decide several times per logic tick.
 #include "graphics/TAnimation.h"
+#include "table/Globals.h"
 #include "table/TDie.h"
+#include "table/TGamePlay.h"
 #include "table/TPlayer.h"
 #include "table/TScoreCard.h"
-#include "table/Globals.h"
-#include "table/TGamePlay.h"
 
 // The pause before every decision, so that a person can follow the play.
 constexpr int computerIdleMilliseconds = 500;

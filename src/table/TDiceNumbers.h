@@ -5,8 +5,8 @@
 // on the stack and allocates nothing.
 #include <algorithm>
 
-#include "table/TDie.h"
 #include "table/Globals.h"
+#include "table/TDie.h"
 #include "table/TGamePlay.h"
 
 // Face value of the table's die at index; 0 for a missing die (between the

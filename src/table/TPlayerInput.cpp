@@ -6,10 +6,10 @@
 #include "graphics/Globals.h"
 #include "graphics/TGameImage.h"
 #include "graphics/TImageBank.h"
-#include "table/TDie.h"
-#include "table/TScoreCard.h"
 #include "table/Globals.h"
+#include "table/TDie.h"
 #include "table/TGamePlay.h"
+#include "table/TScoreCard.h"
 
 namespace {
 

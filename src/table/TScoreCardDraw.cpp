@@ -10,11 +10,11 @@
 #include "graphics/TImageBank.h"
 #include "graphics/TextDrawing.h"
 #include "resources/StringHelpers.h"
+#include "table/Globals.h"
+#include "table/TGamePlay.h"
 #include "table/TScoreCard.h"
 #include "table/TVeviduBrenno.h"
 #include "table/TVeviduNormal.h"
-#include "table/Globals.h"
-#include "table/TGamePlay.h"
 
 namespace {
 

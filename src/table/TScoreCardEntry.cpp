@@ -4,11 +4,11 @@
 #include "core/Globals.h"
 #include "core/QVMouse.h"
 #include "resources/ConfigIni.h"
+#include "table/Globals.h"
+#include "table/TGamePlay.h"
 #include "table/TScoreCard.h"
 #include "table/TVeviduBrenno.h"
 #include "table/TVeviduNormal.h"
-#include "table/Globals.h"
-#include "table/TGamePlay.h"
 #include "table/TableSound.h"
 
 namespace {

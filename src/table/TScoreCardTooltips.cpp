@@ -11,9 +11,9 @@
 #include "graphics/TextDrawing.h"
 #include "resources/Globals.h"
 #include "resources/TGameText.h"
-#include "table/TScoreCard.h"
 #include "table/Globals.h"
 #include "table/TGamePlay.h"
+#include "table/TScoreCard.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "table/TVeviduNormal.h"
 
 #include "table/Categories.h"
+#include "table/Globals.h"
 #include "table/TDiceNumbers.h"
 #include "table/TDie.h"
-#include "table/TScoreCard.h"
-#include "table/Globals.h"
 #include "table/TGamePlay.h"
+#include "table/TScoreCard.h"
 
 namespace {
 

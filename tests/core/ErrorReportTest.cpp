@@ -6,8 +6,8 @@
 #include <regex>
 #include <stdexcept>
 
-#include "core/ErrorReport.h"
 #include "app/Startup.h"
+#include "core/ErrorReport.h"
 #include "platform/Exceptions.h"
 #include "platform/ImageFont.h"
 

@@ -19,8 +19,8 @@
 #include "platform/Files.h"
 #include "platform/System.h"
 #include "resources/QVProfile.h"
-#include "screens/ProfileFile.h"
 #include "resources/TSaveData.h"
+#include "screens/ProfileFile.h"
 #include "table/GameplayFixture.h"
 #include "table/Globals.h"
 

@@ -33,10 +33,10 @@
 #include "resources/Globals.h"
 #include "resources/TIniFile.h"
 #include "table/Categories.h"
-#include "table/TDie.h"
-#include "table/TScoreCard.h"
 #include "table/Globals.h"
+#include "table/TDie.h"
 #include "table/TGamePlay.h"
+#include "table/TScoreCard.h"
 #include "table/TState.h"
 
 // The application object, keeping the names of the effects it is asked to

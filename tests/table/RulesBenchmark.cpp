@@ -7,12 +7,12 @@
 #include <memory>
 #include <random>
 
+#include "table/Globals.h"
 #include "table/TDie.h"
+#include "table/TGamePlay.h"
 #include "table/TScoreCard.h"
 #include "table/TVeviduBrenno.h"
 #include "table/TVeviduNormal.h"
-#include "table/Globals.h"
-#include "table/TGamePlay.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "resources/StringHelpers.h"
 #include "resources/TGameText.h"
 #include "table/Categories.h"
-#include "table/TDie.h"
 #include "table/Globals.h"
+#include "table/TDie.h"
 #include "table/TGamePlay.h"
 #include "table/TableWindowFixture.h"
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "table/TDie.h"
-#include "table/TScoreCard.h"
 #include "table/Globals.h"
+#include "table/TDie.h"
 #include "table/TGamePlay.h"
+#include "table/TScoreCard.h"
 
 class TableFixture : public ::testing::Test {
 protected:

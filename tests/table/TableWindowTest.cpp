@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/LoadingLists.h"
 #include "core/Globals.h"
 #include "core/QVMouse.h"
 #include "core/TGame.h"
@@ -25,7 +26,6 @@
 #include "platform/System.h"
 #include "resources/ConfigIni.h"
 #include "resources/Globals.h"
-#include "app/LoadingLists.h"
 #include "resources/TGameText.h"
 #include "resources/TPakFileManager.h"
 #include "table/Categories.h"
