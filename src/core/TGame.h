@@ -4,7 +4,7 @@
 // channels, the screens, the screen fade, the pointer and the tick clock.
 // The core defines what it can with its own folder; the sides that use a
 // higher folder are defined there, each beside the types it uses: making
-// the owned objects and the initialisation (app/TGame.cpp), the settings
+// the owned objects and the initialisation (app/TGameInit.cpp), the settings
 // file and the profiles (resources), sound and music (audio), the paused
 // overlay, the screenshot and the debug panel (graphics).
 #include <memory>
