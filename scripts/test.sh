@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and runs every test: the unit
+# Checks the include order of the source folders, installs what is
+# missing, builds the game and runs every test: the unit
 # tests, the window tests on X servers of their own (Xvfb), the unit tests
 # again built with AddressSanitizer and UndefinedBehaviorSanitizer, and a
 # short run of every fuzz target (built with clang in build-fuzz).
@@ -14,6 +15,9 @@ step() {  # step <name> <command...>
   echo "== $name: $((SECONDS - start)) s"
 }
 
+# The include order of the source folders needs no build: it goes first, so
+# that an include against it fails the run at once.
+step layers bash "$root/scripts/check-layers.sh"
 step deps bash "$root/scripts/deps.sh"
 
 step build bash "$root/scripts/build.sh" "$root/build"

@@ -15,3 +15,9 @@ int ccStopChannel(const std::shared_ptr<platform::Channel>& channel) {
     if (channel) channel->Stop();
     return 0;
 }
+
+int ccRangeCheck100(int& value) {
+    if (value < 0) value = 0;
+    if (value > 100) value = 100;
+    return 0;
+}

@@ -12,5 +12,7 @@ class Channel;
 std::shared_ptr<platform::Channel> vqFreshChannel();
 // The volume plus the change, clamped to 0..100 without overflowing.
 int vqChangedVolume(int volume, int change);
+// Clamps a volume or a percentage to 0..100 in place. Returns 0.
+int ccRangeCheck100(int& value);
 // Stops the channel; a null channel is passed over. Returns 0.
 int ccStopChannel(const std::shared_ptr<platform::Channel>& channel);

@@ -9,7 +9,6 @@
 #include "core/Globals.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
-#include "graphics/DrawHelpers.h"
 #include "platform/Audio.h"
 #include "resources/FileHelpers.h"
 

@@ -10,7 +10,6 @@
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
-#include "graphics/DrawHelpers.h"
 #include "platform/Audio.h"
 
 namespace {

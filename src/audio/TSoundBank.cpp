@@ -1,5 +1,6 @@
 #include "audio/TSoundBank.h"
 
+#include "core/DataFolders.h"
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
 #include "platform/Files.h"

@@ -42,3 +42,8 @@ int ccGiveDirectoryFullAccess() { return 0; }
 int ccFolderListable(const String& path) {
     return platform::FileType(platform::ToUtf8(path)) == platform::FILETYPE_DIR ? 1 : 0;
 }
+
+String ccAddSlash(const String& path) {
+    if (!path.empty() && (path.back() == u'/' || path.back() == u'\\')) return path;
+    return path + u"/";
+}

@@ -18,6 +18,8 @@ String ccAppFileNonDebugFrom(const String& executablePath);
 // so that messages and the error log name files plainly; the path as given
 // when the folder does not exist.
 String ccResolvedFolder(const String& path);
+// The path closed with "/", unless it already ends in "/" or "\\".
+String ccAddSlash(const String& path);
 // Leaves the permission bits alone; returns 0.
 int ccShareFileOSX(const String& path);
 int ccGiveDirectoryFullAccess();

@@ -11,7 +11,11 @@ int ccRunTimeError(const String& message, int end = 0);
 // Replaces ErrorLog.txt in the data folder with the date, the time and the
 // message; nothing happens when it cannot be written.
 int ccErrorLog(const String& message);
-// A blocking message box on the open display, until a key or a click.
-int ccDialogOK(const String& message, int width, int height);
+// The drawn box a report shows in on the open display: a blocking message
+// box width x height, until a key or a click. The widgets' ccDialogOK is
+// registered when the application object is made; while none is, the
+// report uses the native message box.
+using ErrorBoxHook = int (*)(const String& message, int width, int height);
+void ccSetErrorBoxHook(ErrorBoxHook hook);
 // Ends the process with the given status.
 [[noreturn]] void ccEndProcess(int status);

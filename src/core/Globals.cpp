@@ -2,7 +2,7 @@
 
 #include "core/QVMouse.h"
 #include "core/TGame.h"
-#include "graphics/TBitmapFont.h"
+#include "core/TScreen.h"
 #include "platform/ImageFont.h"
 
 std::shared_ptr<TGame> Game;
@@ -62,7 +62,9 @@ std::shared_ptr<platform::ImageFont> FontCalibri20;
 std::shared_ptr<platform::ImageFont> FontCalibri25;
 std::shared_ptr<platform::ImageFont> FontCalibri34;
 
-std::shared_ptr<TBitmapFont> BitMapFont16;
-std::shared_ptr<TBitmapFont> BitMapFont20;
-std::shared_ptr<TBitmapFont> BitMapFont25;
-std::shared_ptr<TBitmapFont> BitMapFont45;
+std::shared_ptr<TScreen> TitleScreen;
+std::shared_ptr<TScreen> PlayScreen;
+std::shared_ptr<TScreen> OptionsScreen;
+std::shared_ptr<TScreen> OpponentScreen;
+std::shared_ptr<TScreen> HighscoreScreen;
+std::shared_ptr<TScreen> LoadScreen;

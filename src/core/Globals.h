@@ -11,7 +11,7 @@ class ImageFont;
 }
 class TGame;
 class QVMouse;
-class TBitmapFont;
+class TScreen;
 
 // The application object (a TQuorvanelGame once start-up has run).
 extern std::shared_ptr<TGame> Game;
@@ -95,8 +95,12 @@ extern std::shared_ptr<platform::ImageFont> FontCalibri20;
 extern std::shared_ptr<platform::ImageFont> FontCalibri25;
 extern std::shared_ptr<platform::ImageFont> FontCalibri34;
 
-// Bitmap fonts "font16", "font20", "font25" and "font45" made at start-up.
-extern std::shared_ptr<TBitmapFont> BitMapFont16;
-extern std::shared_ptr<TBitmapFont> BitMapFont20;
-extern std::shared_ptr<TBitmapFont> BitMapFont25;
-extern std::shared_ptr<TBitmapFont> BitMapFont45;
+// The screen objects, made at start-up (CreateScreens) and kept until the
+// process ends. The table's own screen is GameScreen of the table's
+// globals.
+extern std::shared_ptr<TScreen> TitleScreen;      // TTitleScreen
+extern std::shared_ptr<TScreen> PlayScreen;       // TPlayScreen: the variant
+extern std::shared_ptr<TScreen> OptionsScreen;    // TOptionsScreen
+extern std::shared_ptr<TScreen> OpponentScreen;   // TOpponentScreen
+extern std::shared_ptr<TScreen> HighscoreScreen;  // THighScoreScreen
+extern std::shared_ptr<TScreen> LoadScreen;       // TLoadScreen

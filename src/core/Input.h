@@ -12,7 +12,7 @@
 // queue behind it, so a text field that takes one character per tick sees
 // a fast burst whole and in order, and an Enter typed after it arrives
 // only once the characters before it have been delivered.
-#include "graphics/TPoint.h"
+#include "core/TPoint.h"
 
 // 0 for a key outside 0..255; 1 once per pending hit count, which it clears.
 int KeyHit(int key);

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "graphics/TPoint.h"
+#include "core/TPoint.h"
 #include "platform/String.h"
 
 // Records that mirror operating-system records; empty on this platform.

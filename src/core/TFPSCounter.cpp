@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
+#include "core/TextPadding.h"
 #include "platform/Platform.h"
-#include "resources/StringHelpers.h"
 
 int TFPSCounter::Init() {
     counter = 0;

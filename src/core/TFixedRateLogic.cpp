@@ -3,7 +3,6 @@
 #include "core/Globals.h"
 #include "core/NativeQueries.h"
 #include "core/TGame.h"
-#include "graphics/DrawHelpers.h"
 #include "platform/Platform.h"
 
 int TFixedRateLogic::Init() {
@@ -102,4 +101,9 @@ int TFixedRateLogic::HistoryClear() {
     HistorySize = 1;
     HistoryCounter = 0;
     return 0;
+}
+
+float ccCalcMSPerFrame(int rate) {
+    if (rate == 0) return 0.0f;
+    return 1000.0f / static_cast<float>(rate);
 }

@@ -5,6 +5,9 @@
 
 #include "core/TTrackingVar.h"
 
+// Milliseconds a tick lasts at the rate (ticks a second); 0 for a rate of 0.
+float ccCalcMSPerFrame(int rate);
+
 class TFixedRateLogic : public TTrackingVar {
 public:
     int FramerateDefault = 200;

@@ -2,6 +2,11 @@
 // The application object: one instance (of TQuorvanelGame) in the global
 // Game, holding the settings file, folders, display state, audio state and
 // channels, the screens, the screen fade, the pointer and the tick clock.
+// The core defines what it can with its own folder; the sides that use a
+// higher folder are defined there, each beside the types it uses: making
+// the owned objects and the initialisation (app/TGameInit.cpp), the settings
+// file and the profiles (resources), sound and music (audio), the paused
+// overlay, the screenshot and the debug panel (graphics).
 #include <memory>
 
 #include "platform/String.h"
@@ -294,6 +299,9 @@ public:
     virtual int RestoreMouseCoords();
 
     // Profiles (defined with the profile type).
+    // Saves the current profile while the table screen is current, so that
+    // the game in progress is kept when the program ends.
+    int SaveProfileInGame();
     int DeleteAllProfiles();
     int ProfileFolderInUse();
 

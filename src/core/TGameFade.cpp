@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "audio/TChannelArray.h"
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
 #include "core/TScreen.h"
-#include "graphics/DrawingLayer.h"
 #include "platform/Audio.h"
 
 int TGameFade::Init(float milliseconds, int out, std::shared_ptr<platform::Channel> channel, int allowAnim,
@@ -36,7 +35,7 @@ int TGameFade::Finish() {
     Ratio = Out != 0 ? 0.0f : 1.0f;
     FadeChannels();
     if (Out != 0) {
-        if (Channel2 && Game->Channels) Game->Channels->StopGameChannel(Channel2);
+        StopChannel2();
         Game->SpeechStop();
         if (Game->Fade == 1 && Game->NoFade == 0 && platform::GetDisplay().IsOpen()) {
             // The old screen's last frame is black, so nothing of it flashes
@@ -83,13 +82,6 @@ int TGameFade::CalcRatio() {
     else
         Ratio = std::clamp(Counter / static_cast<float>(Length), 0.0f, 1.0f);
     if (Out != 0) Ratio = 1.0f - Ratio;
-    return 0;
-}
-
-int TGameFade::FadeChannels() {
-    if (Channel) Channel->SetVolume(Ratio * Game->GetMusicVolume() / 100.0f);
-    if (Channel2 && Channel2->Channel) Channel2->Channel->SetVolume(Ratio * Game->SoundVolume / 100.0f);
-    if (Game->SpeechChannel) Game->SpeechChannel->SetVolume(Ratio * Game->SpeechVolume / 100.0f);
     return 0;
 }
 

@@ -30,7 +30,11 @@ public:
     // 0 while running or idle, 1 when it just ended, -1 when input ended it.
     virtual int Manage();
     virtual int CalcRatio();
+    // The music, the effect channel and the speech at the ratio (the fade's
+    // sound side, with StopChannel2, is audio/TGameFadeSound.cpp).
     virtual int FadeChannels();
+    // Stops the effect channel faded with the screen.
+    int StopChannel2();
     virtual int Draw();
     // 1 once after each ended fade.
     virtual int GetDone();

@@ -3,7 +3,6 @@
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "platform/Files.h"
-#include "resources/StringHelpers.h"
 
 int TGame::SetDefaultPaths() {
     // Resolved once here, so that every path built on it, and every message
@@ -60,3 +59,9 @@ int TGame::SetMenuPath(const String& path) { MenuPath = ccAddSlash(path); return
 int TGame::SetProfilePath(const String& path) { ProfilePath = ccAddSlash(path); return 0; }
 int TGame::SetTextPath(const String& path) { TextPath = ccAddSlash(path); return 0; }
 int TGame::SetLevelsPath(const String& path) { LevelsPath = ccAddSlash(path); return 0; }
+
+String TGame::IniFileName() const {
+    const std::string app = platform::ToUtf8(ccAppFileNonDebug());
+    if (UseCorrectPath == 1) return SubPath + platform::FromUtf8(platform::StripExt(platform::StripDir(app)));
+    return platform::FromUtf8(platform::StripExt(app));
+}

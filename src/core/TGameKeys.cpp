@@ -1,32 +1,24 @@
 // The keys that act on the whole application whatever screen is shown,
-// the close-request check, pause and resume with the paused overlay, and
-// the speed switches the framework keys reach.
+// the close-request check, pause and resume, and the speed switches the
+// framework keys reach. The paused overlay is drawn with the sprites
+// (graphics/TGameDrawing.cpp).
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/NativeQueries.h"
 #include "core/TDebugVar.h"
+#include "core/TExitScreen.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
 #include "core/TMousePointer.h"
 #include "core/TScreen.h"
-#include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
-#include "graphics/TSprite.h"
-#include "resources/TProfile.h"
-#include "widgets/TExitScreen.h"
 
 namespace {
 
 bool AltDown() { return KeyDown(164) != 0 || KeyDown(165) != 0; }
 bool ControlDown() { return KeyDown(162) != 0 || KeyDown(163) != 0; }
 bool ShiftDown() { return KeyDown(160) != 0 || KeyDown(161) != 0; }
-
-// The table screen's profile holds the game in progress.
-void SaveProfileInGame(TGame& game) {
-    if (game.CurrentProfile && game.CurrentTScreen && game.CurrentTScreen->name == u"game")
-        game.CurrentProfile->Save();
-}
 
 // The sound-driver key walks the drivers by name; an unknown name stays.
 String NextSoundDriver(const String& driver) {
@@ -43,7 +35,7 @@ int TGame::GameTerminated() {
     TerminatedEvent = 0;
     if (TerminatedUserFunction && TerminatedUserFunction() != 0) return 1;
     InstantExit = 1;
-    SaveProfileInGame(*this);
+    SaveProfileInGame();
     return -1;
 }
 
@@ -123,7 +115,7 @@ int TGame::ReadKeys() {
             FlushKeys();
         }
         if (KeyDown(FRAMEWORK_EXIT_KEY) != 0 && ControlDown()) {
-            SaveProfileInGame(*this);
+            SaveProfileInGame();
             InstantExit = 1;
         }
         if (KeyHit(FRAMEWORK_FULLSCREEN_KEY) != 0) {
@@ -276,26 +268,5 @@ int TGame::SlowMotionOff() {
 
 int TGame::SetFlipSync() {
     ccFlipSync = VSync != 0 ? 1 : 0;
-    return 0;
-}
-
-int TGame::SpritePausedCreate(const std::shared_ptr<TGameImage>& image) {
-    SpritePaused = TSprite::Create(image, 0.0f, 0.0f);
-    SpritePaused->Centre();
-    return 0;
-}
-
-int TGame::ShowPaused() {
-    if ((Paused == 0 && Suspended == 0) || !SpritePaused) return 0;
-    platform::Renderer& r = ccRenderer();
-    r.SetBlend(blendAlpha);
-    if (DimWhenPaused == 1) {
-        r.SetColor(0, 0, 0);
-        r.SetAlpha(0.5f);
-        r.DrawRect(0.0f, 0.0f, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
-    }
-    r.SetColor(255, 255, 255);
-    r.SetAlpha(1.0f);
-    SpritePaused->Draw();
     return 0;
 }

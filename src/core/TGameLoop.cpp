@@ -2,31 +2,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/TChannelArray.h"
+#include "core/DrawingLayer.h"
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/QVMouse.h"
 #include "core/TDebugVar.h"
+#include "core/TExitScreen.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TFramePacer.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
 #include "core/TMousePointer.h"
 #include "core/TScreen.h"
-#include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "platform/Audio.h"
 #include "platform/Platform.h"
-#include "widgets/TExitScreen.h"
-#include "widgets/TLoadingScreen.h"
-
-int TGame::MoveBar() {
-    LoadingScreen->Progress();
-    LoadingScreen->Draw();
-    ccFlip();
-    return 0;
-}
 
 int TGame::Fading() { return GameFade->Active; }
 
@@ -197,13 +187,6 @@ int TGame::Kill() {
         channel->reset();
     }
     ChannelsKill();
-    return 0;
-}
-
-int TGame::TakeScreenshot() {
-    ccScreenShot(UseCorrectPath != 0 ? SubPath : String());
-    FlushKeys();
-    FixedRateLogic->Init();
     return 0;
 }
 

@@ -4,18 +4,21 @@
 // follow it and two hooks. The event drain writes position, wheel, held
 // flags and hits; widgets and screens read them. Hits last one tick: the
 // tick clears them before the drain, and the first reader that takes them
-// (GetMh(1)) leaves none for later readers.
+// (GetMh(1)) leaves none for later readers. Loading and drawing the
+// picture and the sparkles is graphics/TMousePointerDrawing.cpp.
 #include <memory>
 
-#include "graphics/TParticleList.h"
 #include "platform/String.h"
 
 namespace platform {
 class Image;
 }
+class TParticleList;
 
 class TMousePointer {
 public:
+    // Starts with an empty sparkle list.
+    TMousePointer();
     virtual ~TMousePointer() = default;
 
     int Active = 1;
@@ -36,7 +39,7 @@ public:
     int mh = 0;
     int offsetx = 0, offsety = 0;
     int (*ParticleFunc)() = nullptr;
-    std::shared_ptr<TParticleList> ParticleList = TParticleList::Create();
+    std::shared_ptr<TParticleList> ParticleList;
     float SparkleCounter = 0.0f;
     int SparkleLength = 15;
     int (*UserDraw)(int x, int y) = nullptr;

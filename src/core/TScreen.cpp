@@ -2,32 +2,10 @@
 
 #include "core/Globals.h"
 #include "core/Input.h"
+#include "core/TExitScreen.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
-#include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
-#include "graphics/TGameImage.h"
-#include "graphics/TSprite.h"
-#include "platform/Image.h"
-#include "resources/FileHelpers.h"
-#include "widgets/TExitScreen.h"
-#include "widgets/TMenu.h"
-
-int TScreen::ImageLoad(const String& imageName, int flags, int frames) {
-    Image = ccLoadBitmap(Game->ImagePath + imageName, flags);
-    if (Image) {
-        Image->SetHandle(0.0f, 0.0f);
-        if (frames != 0) ccCreateFrames(*Image);
-    }
-    return 0;
-}
-
-int TScreen::HeaderLoad(const String& imageName, float x, float y, int frames) {
-    Header = TSprite::Create(TGameImage::Create(Game->ImagePath + imageName + Ext, -1, 1), x, y);
-    if (frames != 0 && Header->image && Header->image->image) ccCreateFrames(*Header->image->image);
-    return 0;
-}
 
 int TScreen::PreStart() {
     if (StopInit == 0) {
@@ -53,49 +31,8 @@ int TScreen::Start() {
     return CoreStart();
 }
 
-int TScreen::CoreStart() {
-    Game->CurrentTScreen = shared_from_this();
-    // Run the menu once so the hover state is right from the first frame.
-    if (Menu) Menu->ManageNoSound(0.0f, 0.0f);
-    ccFlushAll();
-    Game->Mouse->ClearButtons();
-    Game->FixedRateLogic->Init();
-    return 0;
-}
-
 int TScreen::PostFadeIn() { return 0; }
 int TScreen::PostFadeOut() { return 0; }
-
-int TScreen::Kill() {
-    Image = nullptr;
-    Header = nullptr;
-    if (Menu) {
-        Menu->Kill();
-        Menu = nullptr;
-    }
-    return 0;
-}
-
-int TScreen::Logic() {
-    if (Menu) Menu->Manage(0.0f, 0.0f);
-    return 0;
-}
-
-int TScreen::Draw() {
-    platform::Renderer& r = ccRenderer();
-    if (Image) {
-        r.SetBlend(platform::SOLIDBLEND);
-        r.DrawImage(*Image, 0.0f, 0.0f, 0);
-    } else {
-        r.Cls();
-    }
-    if (Header) {
-        r.SetBlend(platform::ALPHABLEND);
-        Header->Draw();
-    }
-    if (Menu) Menu->Draw(0.0f, 0.0f);
-    return 0;
-}
 
 int TScreen::SetEscDestination() {
     Game->DestinationTScreen = Game->ExitScreen;

@@ -1,7 +1,8 @@
 #pragma once
 // Base of every screen: a background image, a header sprite, a button
 // menu and a name, and the order in which the core brings a screen up and
-// takes it down.
+// takes it down. Loading, running, drawing and letting go of those
+// contents is the widgets' (widgets/TScreenContents.cpp).
 #include <memory>
 
 #include "platform/String.h"

@@ -1,7 +1,7 @@
 #include "core/TTrackingVar.h"
 
-#include "graphics/DrawingLayer.h"
-#include "resources/StringHelpers.h"
+#include "core/DrawingLayer.h"
+#include "core/TextPadding.h"
 
 int TTrackingVar::Init() {
     Current = 0;

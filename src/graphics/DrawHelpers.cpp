@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/TShadow.h"
 #include "platform/Pixmap.h"
 #include "resources/TDateTime.h"
@@ -40,11 +40,6 @@ int ccCalcAnimFrame(float counter, int length, int frames, int reverse) {
     if (frame >= frames) frame = frames - 1;
     if (frame < 0) frame = 0;
     return frame;
-}
-
-float ccCalcMSPerFrame(int rate) {
-    if (rate == 0) return 0.0f;
-    return 1000.0f / static_cast<float>(rate);
 }
 
 int ccClsNoFlip(int r, int g, int b) {
@@ -110,13 +105,6 @@ int ccDrawRectOutline(int x, int y, int w, int h) {
     return 0;
 }
 
-int ccFlip() {
-    ccRenderer().Flip(ccFlipSync != 0);
-    ccCollisionLayers().Clear();
-    if (Game) Game->PaceFrame();
-    return 0;
-}
-
 int ccPow2Size(int n) {
     // Past 2^30 the next power no longer fits an int; the largest one stands in.
     int size = 1;
@@ -127,12 +115,6 @@ int ccPow2Size(int n) {
 float ccRatioToSine180(float ratio) {
     const double radians = (static_cast<double>(ratio) - 0.5) * std::numbers::pi;
     return static_cast<float>(0.5 + std::sin(radians) / 2.0);
-}
-
-int ccRangeCheck100(int& value) {
-    if (value < 0) value = 0;
-    if (value > 100) value = 100;
-    return 0;
 }
 
 int ccRestoreSolidMode() {

@@ -1,8 +1,8 @@
 #pragma once
 // Free drawing and arithmetic helpers: shadowed images and rectangles,
-// outlines, screen dimming, clearing and flipping, image areas, frame
-// pre-loading, rounding, power-of-two sizes, animation frames, easing,
-// a 0..100 clamp and the screenshot.
+// outlines, screen dimming, clearing, image areas, frame pre-loading,
+// rounding, power-of-two sizes, animation frames, easing and the
+// screenshot.
 #include <memory>
 
 #include "platform/Image.h"
@@ -26,7 +26,6 @@ int ccRound(float x);
 // Frame of an animation of `frames` frames timed over `length` ticks; a
 // count-down timer (reverse 0) and a count-up one both play 0 .. frames - 1.
 int ccCalcAnimFrame(float counter, int length, int frames, int reverse);
-float ccCalcMSPerFrame(int rate);
 int ccClsNoFlip(int r, int g, int b);
 // Clears, flips with vertical sync and paces as ccFlip does.
 int ccClsVSync(int r, int g, int b);
@@ -42,16 +41,10 @@ int ccDrawRect(float x, float y, float w, float h,
                const std::shared_ptr<TShadow>& shadow = nullptr);
 // One-pixel outline covering columns x .. x + w - 1 and rows y .. y + h - 1.
 int ccDrawRectOutline(int x, int y, int w, int h);
-// Flips, waiting for the vertical blank when the flip-sync setting is on;
-// the frame's collision layers are emptied with it. Where the flip does
-// not wait for the display, the application paces it to the refresh rate
-// (TGame::PaceFrame).
-int ccFlip();
 // Smallest power of two not below n, starting at 1.
 int ccPow2Size(int n);
 // S-curve: 0 at 0, 0.5 at 0.5, 1 at 1, flat at both ends.
 float ccRatioToSine180(float ratio);
-int ccRangeCheck100(int& value);
 int ccRestoreSolidMode();
 // Saves the logical screen as "<folder>YYYY-MM-DD HHNNSS screenshot.png";
 // an empty folder means the current working folder.

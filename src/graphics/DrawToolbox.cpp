@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/TFade.h"
 #include "platform/Audio.h"
 #include "platform/Image.h"

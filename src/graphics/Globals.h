@@ -1,8 +1,10 @@
 #pragma once
 // Globals of the drawing toolkit: the text-shadow settings every text
-// drawing reads, and the five image banks every screen looks pictures up in.
+// drawing reads, the bitmap fonts, and the five image banks every screen
+// looks pictures up in.
 #include <memory>
 
+class TBitmapFont;
 class TGameImage;
 class TImageBank;
 class TParticleList;
@@ -13,6 +15,12 @@ extern float ccShadowTextDepthY;
 extern float ccShadowTextAlpha;
 // Alpha of shadowed text; it also scales the shadow's alpha.
 extern float ccTextAlpha;
+
+// Bitmap fonts "font16", "font20", "font25" and "font45" made at start-up.
+extern std::shared_ptr<TBitmapFont> BitMapFont16;
+extern std::shared_ptr<TBitmapFont> BitMapFont20;
+extern std::shared_ptr<TBitmapFont> BitMapFont25;
+extern std::shared_ptr<TBitmapFont> BitMapFont45;
 
 // Created empty with the program; the loading lists fill them at start-up.
 extern std::shared_ptr<TImageBank> images;           // menus, dialogs, pointer, particles

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 #include "platform/Exceptions.h"
 #include "platform/Image.h"
 #include "platform/Pixmap.h"

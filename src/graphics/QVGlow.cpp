@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/DrawingLayer.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 
 QVGlow::QVGlow() : GlowCounter(TSineCounter::Create(0.0f, 360.0f, 1.0f, 0)) {}
 

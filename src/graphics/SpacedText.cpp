@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "core/DrawingLayer.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "platform/ImageFont.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
-#include "graphics/DrawingLayer.h"
 #include "platform/Stream.h"
 
 int TBezier::Save(platform::Stream& stream) const {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/DrawingLayer.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "resources/FileHelpers.h"
 

@@ -1,6 +1,6 @@
 #include "graphics/TBox.h"
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 
 std::shared_ptr<TBox> TBox::Create(float x, float y, float w, float h,
                                    std::shared_ptr<TColor> color) {

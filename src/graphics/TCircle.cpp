@@ -1,6 +1,6 @@
 #include "graphics/TCircle.h"
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 
 std::shared_ptr<TCircle> TCircle::Create(int x, int y, int r, std::shared_ptr<TColor> color) {
     auto circle = std::make_shared<TCircle>();

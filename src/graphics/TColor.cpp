@@ -1,6 +1,6 @@
 #include "graphics/TColor.h"
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 
 std::shared_ptr<TColor> TColor::Create(int r, int g, int b, float alpha) {
     auto color = std::make_shared<TColor>();

@@ -1,7 +1,7 @@
 #include "graphics/TCrossFade.h"
 
+#include "core/DrawingLayer.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "platform/Image.h"
 
 std::unique_ptr<TCrossFade> TCrossFade::Create(std::shared_ptr<platform::Image> first,

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "platform/Audio.h"
 #include "platform/Image.h"
 #include "platform/Platform.h"

@@ -1,6 +1,6 @@
 #include "graphics/TFont.h"
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 #include "graphics/Globals.h"
 
 int TFont::Apply() {

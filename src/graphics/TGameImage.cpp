@@ -1,7 +1,7 @@
 #include "graphics/TGameImage.h"
 
+#include "core/DrawingLayer.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "platform/Files.h"
 #include "resources/FileHelpers.h"
 #include "resources/StringHelpers.h"

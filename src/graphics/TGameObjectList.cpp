@@ -1,6 +1,7 @@
+#include "graphics/CollisionImage.h"
 #include "graphics/TGameObjectList.h"
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 
 std::shared_ptr<TGameObject> TGameObjectList::AddNew(int x, int y, const std::shared_ptr<TGameImage>& picture) {
     return Adopt(TGameObject::Create(picture, static_cast<float>(x), static_cast<float>(y)));

@@ -1,5 +1,6 @@
 #include "graphics/TImageBank.h"
 
+#include "core/DataFolders.h"
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
 #include "graphics/DrawHelpers.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 
 std::shared_ptr<TLine> TLine::Create(double sx, double sy, double ex, double ey) {
     auto line = std::make_shared<TLine>();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/TParticleGenerator.h"
 #include "graphics/TParticleList.h"
 #include "graphics/TickLength.h"

@@ -1,6 +1,7 @@
+#include "graphics/CollisionImage.h"
 #include "graphics/TParticleList.h"
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 #include "graphics/TickLength.h"
 
 TParticleList::~TParticleList() {

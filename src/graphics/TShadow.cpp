@@ -1,6 +1,6 @@
 #include "graphics/TShadow.h"
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 #include "graphics/TextDrawing.h"
 
 std::shared_ptr<TShadow> TShadow::Create(float x, float y, float alpha) {

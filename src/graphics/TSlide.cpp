@@ -1,8 +1,8 @@
 #include "graphics/TSlide.h"
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/TGameImage.h"
 #include "graphics/TTransitionEffect.h"
 

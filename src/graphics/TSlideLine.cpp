@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 #include "graphics/TColor.h"
 
 TSlideLine::TSlideLine() : Color(TColor::Create(0, 0, 0, 1.0f)) {}

@@ -1,6 +1,6 @@
 #include "graphics/TSlideLineList.h"
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 #include "graphics/TColor.h"
 
 TSlideLineList::TSlideLineList() : Color(TColor::Create(0, 0, 0, 1.0f)) {}

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/TColor.h"
 #include "graphics/TGameImage.h"
 #include "graphics/TSineCounter.h"

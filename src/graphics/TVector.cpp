@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 
 std::shared_ptr<TVector> TVector::Create(double x, double y) {
     auto v = std::make_shared<TVector>();

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/TBitmapFont.h"
 #include "resources/StringHelpers.h"
@@ -256,4 +256,12 @@ int vqDrawBitmapText(const String& text, float x, float y,
     if (shadow != 0) font->Draw(text, left, y, centre, right, 1, 1, 1, 0);
     font->Draw(text, left, y, centre, right, 1, 1, 0, 0);
     return 0;
+}
+
+std::vector<String> ccWordWrapArraySpecial(const std::vector<String>& lines, int width, int laterWidth,
+                                           int switchLine, const TBitmapFont* font, float scale) {
+    return ccWordWrapMeasured(lines, width, laterWidth, switchLine, [font, scale](const String& text) {
+        const double measured = font ? font->StringWidth(text) : ccRenderer().TextWidth(text);
+        return measured * scale;
+    });
 }

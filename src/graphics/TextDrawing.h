@@ -54,3 +54,9 @@ int vqDrawMultiLineTextBitmapFont(const String& text, float x, float y,
 int vqDrawBitmapText(const String& text, float x, float y,
                      const std::shared_ptr<TBitmapFont>& font, int centre, int right, int shadow,
                      int halfWidth);
+
+// Word wrap with a second width from a given output line on, measured with
+// the bitmap font when given, else with the current image font of the
+// drawing layer, times scale.
+std::vector<String> ccWordWrapArraySpecial(const std::vector<String>& lines, int width, int laterWidth,
+                                           int switchLine, const TBitmapFont* font, float scale);

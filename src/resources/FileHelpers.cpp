@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/DataFolders.h"
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
 #include "core/TGame.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/TextPadding.h"
 #include "platform/Files.h"
 #include "resources/FileHelpers.h"
 #include "resources/StringHelpers.h"

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "platform/Files.h"
-#include "widgets/TTextInput.h"
+
+const String& vqFileNameUnsafeChars() {
+    static const String chars = u"\"|*\\/:;~?<>,+=%";
+    return chars;
+}
 
 int vqIsPlayerName(const String& name) {
     if (name.empty() || name.size() > 10) return 0;
@@ -11,7 +15,7 @@ int vqIsPlayerName(const String& name) {
     if (name.find_first_not_of(u" \t") == String::npos) return 0;
     for (char16_t c : name) {
         const bool storable = (c >= 32 && c <= 126) || (c >= 160 && c <= 255);
-        if (!storable || TTextInput::FileNameUnsafeChars.find(c) != String::npos) return 0;
+        if (!storable || vqFileNameUnsafeChars().find(c) != String::npos) return 0;
     }
     return 1;
 }

@@ -9,6 +9,10 @@
 
 #include "platform/String.h"
 
+// The characters no player name may hold, in the order the name prompt
+// bans them (TTextInput::FileNameUnsafeChars).
+const String& vqFileNameUnsafeChars();
+
 // 1 when the name is one the name prompt can give: 1 to 10 characters, not
 // only blanks, only characters a one-byte name keeps (32 to 126 and 160 to
 // 255), none of " | * \ / : ; ~ ? < > , + = %, and neither "." nor "..".

@@ -1,7 +1,7 @@
 #include "resources/QVProfile.h"
 
 #include "resources/PlayerNames.h"
-#include "screens/TSaveData.h"
+#include "resources/TSaveData.h"
 
 std::shared_ptr<QVProfile> QVProfile::Create(const String& name) {
     auto profile = std::make_shared<QVProfile>();

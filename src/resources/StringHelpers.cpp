@@ -6,8 +6,6 @@
 
 #include "core/Globals.h"
 #include "core/TGame.h"
-#include "graphics/DrawingLayer.h"
-#include "graphics/TBitmapFont.h"
 
 namespace {
 
@@ -105,22 +103,11 @@ String ccPadWithChar(const String& text, int length, const String& padding) {
     return out;
 }
 
-String ccPadWithZeros(const String& text, int length) {
-    String out = text;
-    while (static_cast<int>(out.size()) < length) out.insert(out.begin(), u'0');
-    return out;
-}
-
 String ccPadRightWithChar(const String& text, int length, const String& padding) {
     String out = text;
     if (padding.empty()) return out;
     while (static_cast<int>(out.size()) < length) out = padding + out;
     return out;
-}
-
-String ccAddSlash(const String& path) {
-    if (!path.empty() && (path.back() == u'/' || path.back() == u'\\')) return path;
-    return path + u"/";
 }
 
 String ccAddQuotes(const String& text) { return u"\"" + text + u"\""; }
@@ -342,14 +329,6 @@ std::vector<String> ccWordWrapMeasured(const std::vector<String>& lines, int wid
         output(current);
     }
     return result;
-}
-
-std::vector<String> ccWordWrapArraySpecial(const std::vector<String>& lines, int width, int laterWidth,
-                                           int switchLine, const TBitmapFont* font, float scale) {
-    return ccWordWrapMeasured(lines, width, laterWidth, switchLine, [font, scale](const String& text) {
-        const double measured = font ? font->StringWidth(text) : ccRenderer().TextWidth(text);
-        return measured * scale;
-    });
 }
 
 String ccStorableByteName(const String& name, char16_t unstorable) {

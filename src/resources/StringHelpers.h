@@ -10,7 +10,6 @@
 
 #include "platform/String.h"
 
-class TBitmapFont;
 
 // --- Splitting at a separator (its first occurrence) ---
 String ccFirstStringToSub(const String& text, const String& separator);
@@ -28,9 +27,7 @@ std::vector<String> ccSplitStringIntoLines(const String& text);
 
 // --- Padding, quoting and trimming ---
 String ccPadWithChar(const String& text, int length, const String& padding);
-String ccPadWithZeros(const String& text, int length);
 String ccPadRightWithChar(const String& text, int length, const String& padding);
-String ccAddSlash(const String& path);
 String ccAddQuotes(const String& text);
 String vqTrimNewline(const String& text);
 String vqTrimLeadingZeros(const String& text);
@@ -92,12 +89,8 @@ double ccGetMusicalNoteInScaleC(int degree);
 int ccSecondsToGameUnits(int seconds);
 
 // --- Word wrap with a second width from a given output line on ---
-// Measures with the bitmap font when given, else with the current image
-// font of the drawing layer.
-std::vector<String> ccWordWrapArraySpecial(const std::vector<String>& lines, int width,
-                                           int laterWidth, int switchLine,
-                                           const TBitmapFont* font, float scale);
-// The same greedy wrap with the measure supplied by the caller.
+// The greedy wrap with the measure supplied by the caller (the text
+// drawing's ccWordWrapArraySpecial measures with a font).
 std::vector<String> ccWordWrapMeasured(const std::vector<String>& lines, int width,
                                        int laterWidth, int switchLine,
                                        const std::function<double(const String&)>& measure);

@@ -5,6 +5,7 @@
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
+#include "core/TScreen.h"
 #include "platform/Files.h"
 #include "platform/Stream.h"
 
@@ -138,6 +139,12 @@ int TProfile::Load() {
     if (LoadUserFunction) LoadUserFunction(*stream);
     stream->Close();
     return 1;
+}
+
+int TGame::SaveProfileInGame() {
+    // The table screen's profile holds the game in progress.
+    if (CurrentProfile && CurrentTScreen && CurrentTScreen->name == u"game") CurrentProfile->Save();
+    return 0;
 }
 
 int TGame::DeleteAllProfiles() {

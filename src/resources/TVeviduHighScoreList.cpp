@@ -24,12 +24,12 @@ const DefaultEntry defaultEntries[] = {
     {u"Highscore Name 10", 10},
 };
 
-constexpr char16_t unstorable = static_cast<char16_t>((256 - TVeviduHighScoreList::nameShift) % 256);
+constexpr char16_t unstorableCode = static_cast<char16_t>((256 - TVeviduHighScoreList::nameShift) % 256);
 
 }  // namespace
 
 String TVeviduHighScoreList::StorableName(const String& name) {
-    return ccStorableByteName(name, unstorable);
+    return ccStorableByteName(name, unstorableCode);
 }
 
 int TVeviduHighScoreList::Create(const String& name, int nameLengthLimit) {

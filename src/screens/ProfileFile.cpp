@@ -10,8 +10,7 @@
 #include "resources/Globals.h"
 #include "resources/QVProfile.h"
 #include "resources/TGameText.h"
-#include "screens/Globals.h"
-#include "screens/TSaveData.h"
+#include "resources/TSaveData.h"
 #include "table/Globals.h"
 #include "table/TGamePlay.h"
 

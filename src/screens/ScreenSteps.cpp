@@ -1,5 +1,6 @@
 #include "screens/ScreenSteps.h"
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
@@ -7,7 +8,6 @@
 #include "core/TMousePointer.h"
 #include "core/TScreen.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/ParticleEffects.h"
 #include "graphics/TGameImage.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/TGameImage.h"
 #include "graphics/TImageBank.h"
@@ -17,7 +17,6 @@
 #include "resources/StringHelpers.h"
 #include "resources/TGameText.h"
 #include "resources/TVeviduHighScoreList.h"
-#include "screens/Globals.h"
 #include "screens/ScreenSteps.h"
 #include "widgets/DialogFactories.h"
 #include "widgets/TDialogYesNo.h"

@@ -1,15 +1,13 @@
 #include "screens/TLoadScreen.h"
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "platform/Image.h"
 #include "platform/System.h"
 #include "resources/FileHelpers.h"
-#include "resources/LoadingLists.h"
-#include "screens/Globals.h"
 #include "widgets/Globals.h"
 #include "widgets/QVLoadingScreen.h"
 #include "widgets/TLoadingBar.h"
@@ -30,11 +28,8 @@ int TLoadScreen::Draw() {
     LoadingScreen->CustomDrawFunction = nullptr;
     platform::AutoMidHandle(true);
     LoadingScreen->Draw();
-    LoadingBarHook = vqMoveLoadingBar;
     LoadingScreen->MoveBar();
-    LoadSounds();
-    LoadImages();
-    LoadPak();
+    if (LoadBehindBar) LoadBehindBar(vqMoveLoadingBar);
     LoadingScreen->MoveBar();
     // A close request made while start-up blocked has begun the fade-out
     // to the exit already; it must go on.
@@ -46,7 +41,6 @@ int TLoadScreen::Draw() {
     Game->CurrentTScreen = TitleScreen;
     LoadingScreen->MoveBar();
     LoadingScreen->MoveBar();
-    LoadingBarHook = nullptr;
     // Every picture and sound was decoded once to be checked: the freed
     // buffers of that lie between what is kept.
     platform::ReturnFreedMemory();

@@ -12,4 +12,9 @@ public:
     int Start() override;
     int Logic() override;
     int Draw() override;
+
+    // The loading done behind the bar, given the bar's step to run after
+    // each group; start-up sets it as it makes the screen. Unset, the
+    // first frame loads nothing.
+    int (*LoadBehindBar)(int (*barStep)()) = nullptr;
 };

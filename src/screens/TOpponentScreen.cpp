@@ -11,7 +11,6 @@
 #include "resources/QVProfile.h"
 #include "resources/StringHelpers.h"
 #include "resources/TGameText.h"
-#include "screens/Globals.h"
 #include "screens/NameEntry.h"
 #include "screens/ScreenSteps.h"
 #include "table/Globals.h"

@@ -11,11 +11,11 @@
 #include "graphics/TextDrawing.h"
 #include "platform/Image.h"
 #include "resources/TGameText.h"
-#include "rules/TPlayer.h"
 #include "screens/ScreenSteps.h"
 #include "screens/TOpponentScreen.h"
 #include "table/Globals.h"
 #include "table/TGamePlay.h"
+#include "table/TPlayer.h"
 #include "widgets/TDialogTextInput.h"
 #include "widgets/TMenu.h"
 

@@ -11,7 +11,6 @@
 #include "platform/Image.h"
 #include "platform/Platform.h"
 #include "resources/ConfigIni.h"
-#include "screens/Globals.h"
 #include "screens/ScreenSteps.h"
 #include "widgets/TMenu.h"
 #include "widgets/TSlider.h"

@@ -5,12 +5,11 @@
 #include "core/TMousePointer.h"
 #include "resources/Globals.h"
 #include "resources/QVProfile.h"
-#include "rules/TPlayer.h"
-#include "screens/Globals.h"
 #include "screens/ScreenSteps.h"
 #include "table/Globals.h"
 #include "table/TGamePlay.h"
 #include "table/TGameScreen.h"
+#include "table/TPlayer.h"
 #include "widgets/TMenu.h"
 
 TPlayScreen::~TPlayScreen() = default;

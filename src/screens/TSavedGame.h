@@ -14,9 +14,9 @@
 #include <string>
 
 #include "platform/String.h"
-#include "rules/TDie.h"
-#include "rules/TPlayer.h"
-#include "rules/TScoreCard.h"
+#include "table/TDie.h"
+#include "table/TPlayer.h"
+#include "table/TScoreCard.h"
 
 namespace platform {
 class Stream;

@@ -9,3 +9,6 @@ TGamePlay gameplay;
 TState states;
 std::shared_ptr<TGameGUI> gameGUI;
 std::shared_ptr<TGameScreen> GameScreen;
+
+int LoadSaveProgress = 0;
+int ShouldLoadProgress = 0;

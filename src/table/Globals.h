@@ -19,3 +19,10 @@ extern TState states;
 extern std::shared_ptr<TGameGUI> gameGUI;
 // The screen a game is played on.
 extern std::shared_ptr<TGameScreen> GameScreen;
+
+// 1: the table screen continues the saved game instead of starting a new
+// one; the table screen clears it.
+extern int LoadSaveProgress;
+// 1: a profile read also puts the saved game into the table; the title,
+// variant and opponents screens clear it as they start.
+extern int ShouldLoadProgress;

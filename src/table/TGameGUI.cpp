@@ -10,7 +10,6 @@
 #include "graphics/TextDrawing.h"
 #include "resources/ClockHelpers.h"
 #include "resources/TGameText.h"
-#include "screens/Globals.h"
 #include "table/Globals.h"
 #include "table/QVEndLevelMenu.h"
 #include "table/TGameMenu.h"

@@ -8,14 +8,14 @@
 #include "graphics/TAnimation.h"
 #include "graphics/TCrossFade.h"
 #include "platform/String.h"
-#include "rules/TComputerAIBrenno.h"
-#include "rules/TComputerAINormal.h"
-#include "rules/TDie.h"
-#include "rules/TPlayer.h"
-#include "rules/TPlayerInput.h"
-#include "rules/TScoreCard.h"
-#include "rules/TVeviduBrenno.h"
-#include "rules/TVeviduNormal.h"
+#include "table/TComputerAIBrenno.h"
+#include "table/TComputerAINormal.h"
+#include "table/TDie.h"
+#include "table/TPlayer.h"
+#include "table/TPlayerInput.h"
+#include "table/TScoreCard.h"
+#include "table/TVeviduBrenno.h"
+#include "table/TVeviduNormal.h"
 
 class TGameImage;
 class TMenu;

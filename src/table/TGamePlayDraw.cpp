@@ -3,9 +3,9 @@
 // computer's panel, the card's tooltips, the tutorial pages and the victory
 // sparks, bottom to top. Everything here only reads the table, and every
 // piece puts back the alpha, scale, rotation and blend it changed.
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/TGameImage.h"
 #include "graphics/TImageBank.h"

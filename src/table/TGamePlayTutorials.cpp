@@ -6,7 +6,7 @@
 #include "resources/Globals.h"
 #include "resources/QVProfile.h"
 #include "resources/StringHelpers.h"
-#include "screens/TSaveData.h"
+#include "resources/TSaveData.h"
 #include "table/TGamePlay.h"
 #include "widgets/QVTutorial.h"
 #include "widgets/TMenu.h"

@@ -1,11 +1,11 @@
 #include "widgets/QVGenerateScreen.h"
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/TAnimation.h"
 #include "graphics/TGameImage.h"

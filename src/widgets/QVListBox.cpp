@@ -4,10 +4,10 @@
 
 #include "audio/AudioHelpers.h"
 #include "audio/TGameSound.h"
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/TBox.h"
 #include "graphics/TColor.h"

@@ -1,5 +1,6 @@
 #include "widgets/QVLoadingScreen.h"
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"

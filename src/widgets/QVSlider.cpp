@@ -1,9 +1,9 @@
 #include "widgets/QVSlider.h"
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/TGameImage.h"
 #include "platform/Image.h"
 

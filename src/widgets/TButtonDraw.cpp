@@ -1,7 +1,7 @@
 // Drawing of the image button: the picture for its state, its shadow and
 // glow pass, hover growth about the picture's centre, and the caption.
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/TGameImage.h"
 #include "widgets/TButton.h"
 #include "widgets/TLabel.h"

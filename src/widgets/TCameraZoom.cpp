@@ -1,6 +1,6 @@
 #include "widgets/TCameraZoom.h"
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "widgets/TDialogTextInput.h"
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "core/TScreen.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/TColor.h"
 #include "graphics/TShadow.h"
 #include "resources/StringHelpers.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/TextDrawing.h"
 #include "resources/StringHelpers.h"

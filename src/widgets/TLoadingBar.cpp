@@ -1,8 +1,8 @@
 #include "widgets/TLoadingBar.h"
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "platform/Image.h"
 
 int TLoadingBar::Init(std::shared_ptr<platform::Image> bar, std::shared_ptr<platform::Image> empty,

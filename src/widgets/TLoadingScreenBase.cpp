@@ -1,11 +1,11 @@
 #include "widgets/TLoadingScreenBase.h"
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
 #include "core/TGameFade.h"
 #include "core/TMousePointer.h"
-#include "graphics/DrawingLayer.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
 #include "resources/FileHelpers.h"

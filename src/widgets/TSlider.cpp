@@ -1,10 +1,10 @@
 #include "widgets/TSlider.h"
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/TGameImage.h"
 
 const String TSlider::Ext = u".png";

@@ -1,18 +1,19 @@
 #include "widgets/TTextInput.h"
 
 #include "audio/TChannelArray.h"
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/TGame.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/TBitmapFont.h"
 #include "graphics/TColor.h"
 #include "graphics/TShadow.h"
 #include "graphics/TextDrawing.h"
+#include "resources/PlayerNames.h"
 #include "resources/StringHelpers.h"
 
-const String TTextInput::FileNameUnsafeChars = u"\"|*\\/:;~?<>,+=%";
+const String TTextInput::FileNameUnsafeChars = vqFileNameUnsafeChars();
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "widgets/TToolTip.h"
 
 #include "audio/TChannelArray.h"
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/TBitmapFont.h"
 #include "graphics/TColor.h"

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "AudioFixture.h"
+#include "audio/AudioHelpers.h"
 #include "audio/TGameSound.h"
 
 namespace {
@@ -284,6 +285,16 @@ TEST_F(SoundOperationsTest, SpeechStopsIntoAFreshChannelAndAFinishedOneStaysQuie
     EXPECT_EQ(Game->SpeechOn(), 1);
     EXPECT_EQ(Game->SpeechChannel->Playing(), 0);
     EXPECT_EQ(Game->SpeechOn(), 0);
+}
+
+TEST(AudioHelpersTest, RangeCheckClampsToAHundred) {
+    struct Case {
+        int in, out;
+    };
+    for (auto c : {Case{-5, 0}, Case{150, 100}, Case{0, 0}, Case{100, 100}, Case{42, 42}}) {
+        ccRangeCheck100(c.in);
+        EXPECT_EQ(c.in, c.out);
+    }
 }
 
 }  // namespace

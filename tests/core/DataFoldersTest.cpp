@@ -97,4 +97,10 @@ TEST(DataFolders, NativeWindowYIsCountedDownward) {
     EXPECT_EQ(ccFixMacWindowY(0, 600), 0);
 }
 
+TEST(DataFolders, AddSlash) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"a/b", u"a/b/"}, {u"a/b/", u"a/b/"}, {u"a\\b\\", u"a\\b\\"}, {u"", u"/"}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(ccAddSlash(in), out);
+}
+
 }  // namespace

@@ -6,8 +6,8 @@
 #include <regex>
 #include <stdexcept>
 
+#include "app/Startup.h"
 #include "core/ErrorReport.h"
-#include "core/Startup.h"
 #include "platform/Exceptions.h"
 #include "platform/ImageFont.h"
 

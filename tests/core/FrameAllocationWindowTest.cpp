@@ -11,6 +11,7 @@
 #include "AllocationCount.h"
 #include "StartedGame.h"
 #include "core/TFixedRateLogic.h"
+#include "graphics/TParticleList.h"
 
 namespace {
 

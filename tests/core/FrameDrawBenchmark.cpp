@@ -31,6 +31,7 @@
 #include <utility>
 
 #include "StartedGame.h"
+#include "core/DrawingLayer.h"
 #include "platform/GlRenderer.h"
 #include "platform/SdlDisplay.h"
 

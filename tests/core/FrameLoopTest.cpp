@@ -1,7 +1,7 @@
 #include "CoreFixture.h"
 
+#include "core/TExitScreen.h"
 #include "platform/Exceptions.h"
-#include "widgets/TExitScreen.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "InputFixture.h"
+#include "core/TExitScreen.h"
 #include "graphics/TGameImage.h"
 #include "graphics/TSprite.h"
 #include "platform/Image.h"
-#include "widgets/TExitScreen.h"
 
 namespace {
 

@@ -10,15 +10,17 @@
 #include <memory>
 #include <string>
 
+#include "app/LoadingLists.h"
+#include "app/Screens.h"
 #include "audio/Globals.h"
 #include "audio/TSoundBank.h"
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/QVMouse.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
 #include "core/TScreen.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/TBitmapFont.h"
 #include "graphics/TGameImage.h"
@@ -27,18 +29,16 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "resources/Globals.h"
-#include "resources/LoadingLists.h"
 #include "resources/StringHelpers.h"
 #include "resources/TGameText.h"
 #include "resources/TPakFileManager.h"
-#include "rules/Categories.h"
-#include "rules/TDie.h"
-#include "rules/TPlayerInput.h"
-#include "rules/TScoreCard.h"
-#include "screens/Globals.h"
+#include "table/Categories.h"
 #include "table/Globals.h"
+#include "table/TDie.h"
 #include "table/TGameGUI.h"
 #include "table/TGamePlay.h"
+#include "table/TPlayerInput.h"
+#include "table/TScoreCard.h"
 
 namespace startedgame {
 

@@ -1,5 +1,7 @@
 #include "CoreFixture.h"
 
+#include "core/TFixedRateLogic.h"
+
 namespace {
 
 using coretest::CoreTest;
@@ -150,6 +152,11 @@ TEST_F(CoreTest, DurationsBecomeTicks) {
     EXPECT_FLOAT_EQ(Game->CalcAnimLength(500), 100.0f);
     EXPECT_FLOAT_EQ(Game->CalcAnimLength(3), 0.6f);
     EXPECT_EQ(Game->CalcMilliSecsFromFrames(7), 35);
+}
+
+TEST(TFixedRateLogicTest, MillisecondsPerTickOfARate) {
+    EXPECT_FLOAT_EQ(ccCalcMSPerFrame(200), 5.0f);
+    EXPECT_FLOAT_EQ(ccCalcMSPerFrame(0), 0.0f) << "a rate of 0 gives 0, not infinity";
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "core/TExitScreen.h"
 #include "platform/Image.h"
 #include "platform/Pixmap.h"
-#include "widgets/TExitScreen.h"
 
 namespace {
 

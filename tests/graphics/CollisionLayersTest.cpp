@@ -2,7 +2,7 @@
 // collision layers: each member's picture at its whole position under its
 // own identity, also when members leave the list in the middle of a pass;
 // and the layers emptied with every frame's flip.
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "DrawingFixture.h"
+#include "core/DrawingLayer.h"
 #include "graphics/TBox.h"
 #include "graphics/TColor.h"
 #include "graphics/TShadow.h"
@@ -63,18 +64,6 @@ TEST(DrawArithmeticTest, AnimationFrameOfATimer) {
         EXPECT_EQ(ccCalcAnimFrame(c.counter, c.length, c.frames, c.reverse), c.frame)
             << c.counter << "/" << c.length << " of " << c.frames << " reverse " << c.reverse;
     }
-}
-
-TEST(DrawArithmeticTest, ClampsAndRates) {
-    struct Case {
-        int in, out;
-    };
-    for (auto c : {Case{-5, 0}, Case{150, 100}, Case{0, 0}, Case{100, 100}, Case{42, 42}}) {
-        ccRangeCheck100(c.in);
-        EXPECT_EQ(c.in, c.out);
-    }
-    EXPECT_FLOAT_EQ(ccCalcMSPerFrame(200), 5.0f);
-    EXPECT_FLOAT_EQ(ccCalcMSPerFrame(0), 0.0f) << "a rate of 0 gives 0, not infinity";
 }
 
 TEST_F(DrawHelpersTest, RecordsDefaultToBlackAndAHalfShadow) {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "DrawingFixture.h"
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/TShadow.h"
 #include "platform/Audio.h"
 #include "platform/Events.h"

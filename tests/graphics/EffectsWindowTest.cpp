@@ -12,11 +12,11 @@
 #include <string>
 
 #include "WindowFixture.h"
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "core/TMousePointer.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/Globals.h"
 #include "graphics/ParticleEffects.h"
 #include "graphics/TGameImage.h"

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "graphics/TBezier.h"
 #include "graphics/TGameImage.h"
 #include "graphics/TSlide.h"

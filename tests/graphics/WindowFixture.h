@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "core/DrawingLayer.h"
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "graphics/DrawHelpers.h"
-#include "graphics/DrawingLayer.h"
 #include "platform/Pixmap.h"
 #include "platform/Platform.h"
 

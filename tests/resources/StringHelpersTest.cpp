@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/TextPadding.h"
 #include "resources/StringHelpers.h"
 
 namespace {
@@ -77,12 +78,6 @@ TEST(StringHelpers, Padding) {
     EXPECT_EQ(ccPadRightWithChar(u"7", 3, u" "), u"  7");
     // An empty padding cannot grow the text; it must not hang.
     EXPECT_EQ(ccPadWithChar(u"a", 5, u""), u"a");
-}
-
-TEST(StringHelpers, AddSlash) {
-    const std::pair<const char16_t*, const char16_t*> cases[] = {
-        {u"a/b", u"a/b/"}, {u"a/b/", u"a/b/"}, {u"a\\b\\", u"a\\b\\"}, {u"", u"/"}};
-    for (const auto& [in, out] : cases) EXPECT_EQ(ccAddSlash(in), out);
 }
 
 TEST(StringHelpers, TrimAndMid) {

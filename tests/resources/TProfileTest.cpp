@@ -4,7 +4,7 @@
 #include "resources/Globals.h"
 #include "resources/QVProfile.h"
 #include "resources/TProfile.h"
-#include "screens/TSaveData.h"
+#include "resources/TSaveData.h"
 #include "ResourceTestSupport.h"
 
 using restest::Bytes;

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "resources/TSaveData.h"
 #include "screens/TDialogYesNoModified.h"
-#include "screens/TSaveData.h"
 #include "widgets/TDialogTextInput.h"
 #include "widgets/TLabel.h"
 #include "widgets/TTextInput.h"

@@ -5,8 +5,8 @@
 
 #include "ScreensFixture.h"
 #include "core/QVMouse.h"
-#include "rules/TPlayer.h"
 #include "screens/NameEntry.h"
+#include "table/TPlayer.h"
 #include "widgets/TDialogTextInput.h"
 #include "widgets/TTextInput.h"
 

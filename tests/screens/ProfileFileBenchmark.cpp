@@ -12,8 +12,8 @@
 #include "platform/Stream.h"
 #include "resources/Globals.h"
 #include "resources/QVProfile.h"
+#include "resources/TSaveData.h"
 #include "screens/ProfileFile.h"
-#include "screens/TSaveData.h"
 #include "table/ComputerGameDriver.h"
 
 namespace {

@@ -19,10 +19,10 @@
 #include "platform/Files.h"
 #include "platform/System.h"
 #include "resources/QVProfile.h"
-#include "screens/Globals.h"
+#include "resources/TSaveData.h"
 #include "screens/ProfileFile.h"
-#include "screens/TSaveData.h"
 #include "table/GameplayFixture.h"
+#include "table/Globals.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "DrawnFrame.h"
 #include "ScreenStates.h"
+#include "graphics/Globals.h"
 #include "graphics/TBitmapFont.h"
 #include "graphics/TBox.h"
 #include "graphics/TGameImage.h"

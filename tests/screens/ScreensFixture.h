@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/LoadingLists.h"
+#include "app/Screens.h"
+#include "core/Globals.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGameFade.h"
 #include "graphics/Globals.h"
@@ -18,13 +21,11 @@
 #include "platform/Files.h"
 #include "resources/ConfigIni.h"
 #include "resources/Globals.h"
-#include "resources/LoadingLists.h"
 #include "resources/QVProfile.h"
 #include "resources/TGameText.h"
 #include "resources/TIniFile.h"
 #include "resources/TPakFileManager.h"
 #include "resources/TVeviduHighScoreList.h"
-#include "screens/Globals.h"
 #include "screens/THighScoreScreen.h"
 #include "screens/TOpponentScreen.h"
 #include "screens/TOptionsScreen.h"

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
-#include "graphics/DrawingFixture.h"
 #include "core/Input.h"
+#include "core/TExitScreen.h"
+#include "graphics/DrawingFixture.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "screens/MakerSplash.h"
 #include "screens/TSplashScreen.h"
 #include "widgets/QVLoadingScreen.h"
-#include "widgets/TExitScreen.h"
 #include "widgets/TLoadingBar.h"
 
 namespace {

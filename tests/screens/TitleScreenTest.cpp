@@ -7,13 +7,13 @@
 
 #include "ScreensFixture.h"
 #include "core/Input.h"
+#include "core/TExitScreen.h"
 #include "platform/Audio.h"
 #include "platform/Exceptions.h"
-#include "resources/QVPlayerManager.h"
+#include "resources/TSaveData.h"
+#include "screens/QVPlayerManager.h"
 #include "screens/TDialogYesNoModified.h"
-#include "screens/TSaveData.h"
 #include "widgets/TDialogTextInput.h"
-#include "widgets/TExitScreen.h"
 #include "widgets/TListBox.h"
 #include "widgets/TTextInput.h"
 

@@ -18,10 +18,10 @@
 #include "platform/Random.h"
 #include "resources/ConfigIni.h"
 #include "resources/Globals.h"
-#include "rules/TPlayer.h"
-#include "rules/TScoreCard.h"
 #include "table/Globals.h"
 #include "table/TGamePlay.h"
+#include "table/TPlayer.h"
+#include "table/TScoreCard.h"
 #include "table/TState.h"
 
 namespace computergame {

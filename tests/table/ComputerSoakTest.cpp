@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ComputerGameDriver.h"
-#include "rules/Categories.h"
+#include "table/Categories.h"
 
 namespace {
 

@@ -32,11 +32,11 @@
 #include "resources/ConfigIni.h"
 #include "resources/Globals.h"
 #include "resources/TIniFile.h"
-#include "rules/Categories.h"
-#include "rules/TDie.h"
-#include "rules/TScoreCard.h"
+#include "table/Categories.h"
 #include "table/Globals.h"
+#include "table/TDie.h"
 #include "table/TGamePlay.h"
+#include "table/TScoreCard.h"
 #include "table/TState.h"
 
 // The application object, keeping the names of the effects it is asked to

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "app/LoadingLists.h"
 #include "audio/Globals.h"
 #include "audio/TChannelArray.h"
 #include "audio/TSoundBank.h"
@@ -33,16 +34,14 @@
 #include "platform/System.h"
 #include "resources/ConfigIni.h"
 #include "resources/Globals.h"
-#include "resources/LoadingLists.h"
 #include "resources/QVProfile.h"
 #include "resources/TGameText.h"
 #include "resources/TIniFile.h"
 #include "resources/TPakFileManager.h"
+#include "resources/TSaveData.h"
 #include "resources/TVeviduHighScoreList.h"
-#include "rules/Categories.h"
-#include "screens/Globals.h"
 #include "screens/ProfileFile.h"
-#include "screens/TSaveData.h"
+#include "table/Categories.h"
 #include "table/Globals.h"
 #include "table/TGameGUI.h"
 #include "table/TGameMenu.h"

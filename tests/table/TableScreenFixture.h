@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "app/LoadingLists.h"
+#include "core/Globals.h"
 #include "core/TGameFade.h"
 #include "graphics/TParticleList.h"
 #include "resources/Globals.h"
-#include "resources/LoadingLists.h"
 #include "resources/StringHelpers.h"
 #include "resources/TPakFileManager.h"
-#include "rules/Categories.h"
-#include "screens/Globals.h"
+#include "table/Categories.h"
 #include "table/Globals.h"
 #include "table/TGameGUI.h"
 #include "table/TGameMenu.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/LoadingLists.h"
 #include "audio/Globals.h"
 #include "audio/TChannelArray.h"
 #include "audio/TGameChannel.h"
@@ -8,7 +9,6 @@
 #include "core/TGame.h"
 #include "platform/Audio.h"
 #include "platform/Platform.h"
-#include "resources/LoadingLists.h"
 #include "table/TableSound.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/LoadingLists.h"
 #include "core/Globals.h"
 #include "core/QVMouse.h"
 #include "core/TGame.h"
@@ -25,10 +26,9 @@
 #include "platform/System.h"
 #include "resources/ConfigIni.h"
 #include "resources/Globals.h"
-#include "resources/LoadingLists.h"
 #include "resources/TGameText.h"
 #include "resources/TPakFileManager.h"
-#include "rules/Categories.h"
+#include "table/Categories.h"
 #include "table/Globals.h"
 #include "table/TGameGUI.h"
 #include "table/TGamePlay.h"

@@ -26,7 +26,7 @@
 #include "resources/ConfigIni.h"
 #include "resources/Globals.h"
 #include "resources/StringHelpers.h"
-#include "rules/Categories.h"
+#include "table/Categories.h"
 #include "table/Globals.h"
 #include "table/TGamePlay.h"
 #include "table/TableWindowFixture.h"

@@ -5,15 +5,16 @@
 #include <filesystem>
 
 #include "GameplayFixture.h"
+#include "core/Globals.h"
 #include "core/TGameFade.h"
 #include "core/TScreen.h"
 #include "platform/Files.h"
 #include "platform/System.h"
 #include "resources/QVProfile.h"
+#include "resources/TSaveData.h"
 #include "resources/TVeviduHighScoreList.h"
-#include "screens/Globals.h"
 #include "screens/ProfileFile.h"
-#include "screens/TSaveData.h"
+#include "table/Globals.h"
 #include "table/TGameGUI.h"
 #include "table/TGameScreen.h"
 

@@ -5,10 +5,10 @@
 
 #include "WidgetFixture.h"
 #include "core/Input.h"
+#include "core/TExitScreen.h"
 #include "widgets/DialogFactories.h"
 #include "widgets/TDialogOK.h"
 #include "widgets/TDialogYesNo.h"
-#include "widgets/TExitScreen.h"
 #include "widgets/TLabel.h"
 #include "widgets/TMenu.h"
 

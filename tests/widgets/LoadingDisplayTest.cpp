@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
+#include "app/LoadingLists.h"
 #include "core/Input.h"
 #include "platform/Image.h"
 #include "platform/Pixmap.h"
-#include "resources/LoadingLists.h"
 #include "widgets/Globals.h"
 #include "widgets/QVLoadingScreen.h"
 #include "widgets/TButton.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 #include "graphics/TBox.h"
 #include "graphics/TColor.h"
 #include "graphics/TFont.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "WidgetFixture.h"
-#include "graphics/TBitmapFont.h"
-#include "graphics/DrawingLayer.h"
+#include "core/DrawingLayer.h"
 #include "graphics/Globals.h"
+#include "graphics/TBitmapFont.h"
 #include "graphics/TColor.h"
 #include "graphics/TFont.h"
 #include "graphics/TGameImage.h"
