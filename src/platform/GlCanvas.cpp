@@ -83,14 +83,24 @@ DrawableRect GlCanvas::Reach(const Letterbox& box, int drawableH, const ScreenRe
 }
 
 void GlCanvas::Present(const Letterbox& box, int drawableW, int drawableH, bool whole, const DrawableRect* rects,
-                       int count) const {
+                       int count, bool upsideDown) const {
     if (!Made()) return;
     if (whole) {
         glScissor(0, 0, drawableW, drawableH);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glViewport(box.x, drawableH - (box.y + box.h), box.w, box.h);
+    // Upside down, the letterbox and the rectangles are mirrored and the
+    // logical screen's rows run upward: each vertex lies where it lies
+    // drawn the right way up, counted from the other end.
+    const auto mirrored = [&](int y, int h) { return upsideDown ? drawableH - (y + h) : y; };
+    glViewport(box.x, mirrored(drawableH - (box.y + box.h), box.h), box.w, box.h);
+    if (upsideDown) {
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(0, kLogicalWidth, 0, kLogicalHeight, -1, 1);
+    }
     glDisable(GL_BLEND);
     glDisable(GL_ALPHA_TEST);
     glEnable(GL_TEXTURE_2D);
@@ -103,7 +113,7 @@ void GlCanvas::Present(const Letterbox& box, int drawableW, int drawableH, bool 
         if (r.w <= 0 || r.h <= 0) continue;
         // The whole quad every time, cut by the scissor: each pixel takes
         // its texture position from the same quad, whatever part is drawn.
-        glScissor(r.x, r.y, r.w, r.h);
+        glScissor(r.x, mirrored(r.y, r.h), r.w, r.h);
         // The canvas's rows run bottom up, as OpenGL draws them.
         glBegin(GL_QUADS);
         glTexCoord2f(0, 1); glVertex2f(0, 0);
@@ -111,6 +121,10 @@ void GlCanvas::Present(const Letterbox& box, int drawableW, int drawableH, bool 
         glTexCoord2f(1, 0); glVertex2f(kLogicalWidth, kLogicalHeight);
         glTexCoord2f(0, 0); glVertex2f(0, kLogicalHeight);
         glEnd();
+    }
+    if (upsideDown) {
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
     }
 }
 

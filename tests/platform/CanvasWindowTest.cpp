@@ -187,15 +187,12 @@ TEST_F(CanvasWindow, FramePresentedFromTheCanvasShowsWhatDrawingItScaledShows) {
             const Pixmap whole = WindowArea(display.Window(), "platform_canvas_" + name + "_whole.png");
             ASSERT_FALSE(inParts.Empty()) << "no screenshot of the window";
             EXPECT_EQ(Differing(inParts, whole), 0) << "presented in part, the window shows another frame";
-            // However the frame is kept, the same drawable shows the same
-            // pixels, but for a level of rounding along an edge here and
-            // there (the window's buffer and an offscreen one are of other
-            // formats).
+            // However the frame is kept, the same drawable shows the very
+            // same pixels.
             if (backBuffer) {
                 keptInBackBuffer[k] = whole;
             } else {
-                EXPECT_LT(Differing(whole, keptInBackBuffer[k]), whole.Width() * whole.Height() / 1000)
-                    << "kept offscreen, the window shows other pixels";
+                EXPECT_EQ(Differing(whole, keptInBackBuffer[k]), 0) << "kept offscreen, the window shows other pixels";
             }
 
             // The same frame scaled straight into the drawable, as a driver
