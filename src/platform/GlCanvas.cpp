@@ -15,6 +15,9 @@ namespace {
 int ScaledDown(int a, int b, int c) { return static_cast<int>(static_cast<long long>(a) * b / c); }
 int ScaledUp(int a, int b, int c) { return static_cast<int>((static_cast<long long>(a) * b + c - 1) / c); }
 
+// The side of the square blocks a presented part is made of.
+constexpr int kPresentBlock = 64;
+
 }  // namespace
 
 bool GlCanvas::Make() {
@@ -75,10 +78,17 @@ DrawableRect GlCanvas::Reach(const Letterbox& box, int drawableH, const ScreenRe
     const int ly0 = std::clamp(logical.y0 - 1, 0, kLogicalHeight);
     const int lx1 = std::clamp(logical.x1 + 1, lx0, kLogicalWidth);
     const int ly1 = std::clamp(logical.y1 + 1, ly0, kLogicalHeight);
-    const int x0 = box.x + ScaledDown(lx0, box.w, kLogicalWidth);
-    const int x1 = box.x + ScaledUp(lx1, box.w, kLogicalWidth);
-    const int top = box.y + ScaledDown(ly0, box.h, kLogicalHeight);
-    const int bottom = box.y + ScaledUp(ly1, box.h, kLogicalHeight);
+    // Out to whole blocks of the drawable (counted from its top left, as
+    // its rows lie in memory), within the letterbox: Mesa's software
+    // renderer works through its fast path a block at a time, and rounds a
+    // filtered pixel by where in its block the drawing began, so a part
+    // drawn from a block's edge gets the very pixels the whole frame gets.
+    const auto down = [](int v) { return v / kPresentBlock * kPresentBlock; };
+    const auto up = [](int v) { return (v + kPresentBlock - 1) / kPresentBlock * kPresentBlock; };
+    const int x0 = std::max(box.x, down(box.x + ScaledDown(lx0, box.w, kLogicalWidth)));
+    const int x1 = std::min(box.x + box.w, up(box.x + ScaledUp(lx1, box.w, kLogicalWidth)));
+    const int top = std::max(box.y, down(box.y + ScaledDown(ly0, box.h, kLogicalHeight)));
+    const int bottom = std::min(box.y + box.h, up(box.y + ScaledUp(ly1, box.h, kLogicalHeight)));
     return {x0, drawableH - bottom, x1 - x0, bottom - top};
 }
 
