@@ -33,9 +33,11 @@ public:
     // the very pixels a whole presentation gives it. Leaves texturing on
     // with the canvas bound, blending and the alpha test off, the colour
     // white, and the scissor and viewport set to its own: the caller sets
-    // them again.
+    // them again. Upside down, it is drawn into the framebuffer mirrored,
+    // its top row at the bottom (the rectangles are given the right way
+    // up all the same).
     void Present(const Letterbox& box, int drawableW, int drawableH, bool whole, const DrawableRect* rects,
-                 int count) const;
+                 int count, bool upsideDown) const;
     // The drawable pixels (OpenGL's rows, bottom up) whose filtered colour a
     // change within the logical rectangle can reach.
     static DrawableRect Reach(const Letterbox& box, int drawableH, const ScreenRect& logical);

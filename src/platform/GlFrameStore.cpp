@@ -80,18 +80,11 @@ const FramebufferCalls& GlFramebufferCalls() {
     LoadGlCall(calls.genFramebuffers, "glGenFramebuffers");
     LoadGlCall(calls.deleteFramebuffers, "glDeleteFramebuffers");
     LoadGlCall(calls.bindFramebuffer, "glBindFramebuffer");
-    LoadGlCall(calls.framebufferRenderbuffer, "glFramebufferRenderbuffer");
     LoadGlCall(calls.framebufferTexture2D, "glFramebufferTexture2D");
     LoadGlCall(calls.checkFramebufferStatus, "glCheckFramebufferStatus");
-    LoadGlCall(calls.genRenderbuffers, "glGenRenderbuffers");
-    LoadGlCall(calls.deleteRenderbuffers, "glDeleteRenderbuffers");
-    LoadGlCall(calls.bindRenderbuffer, "glBindRenderbuffer");
-    LoadGlCall(calls.renderbufferStorage, "glRenderbufferStorage");
     LoadGlCall(calls.blitFramebuffer, "glBlitFramebuffer");
     calls.complete = calls.genFramebuffers && calls.deleteFramebuffers && calls.bindFramebuffer &&
-                     calls.framebufferRenderbuffer && calls.framebufferTexture2D && calls.checkFramebufferStatus &&
-                     calls.genRenderbuffers && calls.deleteRenderbuffers && calls.bindRenderbuffer &&
-                     calls.renderbufferStorage && calls.blitFramebuffer;
+                     calls.framebufferTexture2D && calls.checkFramebufferStatus && calls.blitFramebuffer;
     return calls;
 }
 
@@ -127,17 +120,28 @@ void GlFrameStore::AllowBackBuffer(bool allowed) { backBufferAllowed = allowed; 
 bool GlFrameStore::StartOffscreen(int width, int height) {
     const FramebufferCalls& gl = GlFramebufferCalls();
     if (!gl.complete) return false;
+    // A texture in the order of the window's buffer (blue first, as the
+    // canvas and the pictures are), which a software renderer fills by the
+    // same fast paths as it fills the window's buffer; a renderbuffer of
+    // RGB8 takes another order, and with it the general path, which rounds
+    // a filtered picture otherwise.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     GLuint fbo = 0, colour = 0;
-    gl.genRenderbuffers(1, &colour);
-    gl.bindRenderbuffer(GL_RENDERBUFFER, colour);
-    gl.renderbufferStorage(GL_RENDERBUFFER, GL_RGB8, width, height);
+    glGenTextures(1, &colour);
+    glBindTexture(GL_TEXTURE_2D, colour);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     gl.genFramebuffers(1, &fbo);
     gl.bindFramebuffer(GL_FRAMEBUFFER, fbo);
-    gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
     if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
         gl.deleteFramebuffers(1, &fbo);
-        gl.deleteRenderbuffers(1, &colour);
+        glDeleteTextures(1, &colour);
         return false;
     }
     mode_ = Mode::Offscreen;
@@ -150,6 +154,8 @@ bool GlFrameStore::StartOffscreen(int width, int height) {
     return true;
 }
 
+void GlFrameStore::KeepUpsideDown(bool upsideDown) { upsideDown_ = upsideDown; }
+
 void GlFrameStore::End() {
     const Mode mode = mode_;
     mode_ = Mode::None;
@@ -160,7 +166,7 @@ void GlFrameStore::End() {
     gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
     GLuint fbo = fbo_, colour = colour_;
     gl.deleteFramebuffers(1, &fbo);
-    gl.deleteRenderbuffers(1, &colour);
+    glDeleteTextures(1, &colour);
     fbo_ = colour_ = 0;
     glDrawBuffer(GL_BACK);
     glReadBuffer(GL_BACK);
@@ -190,7 +196,10 @@ void GlFrameStore::CopyToWindow() {
     gl.bindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDrawBuffer(GL_BACK);
-    gl.blitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Kept upside down, the frame is turned the right way up on the way.
+    const int y0 = upsideDown_ ? height_ : 0;
+    const int y1 = upsideDown_ ? 0 : height_;
+    gl.blitFramebuffer(0, 0, width_, height_, 0, y0, width_, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     gl.bindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glDrawBuffer(GL_COLOR_ATTACHMENT0);
     glReadBuffer(GL_COLOR_ATTACHMENT0);

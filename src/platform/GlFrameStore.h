@@ -45,6 +45,15 @@ public:
     // ready for the swap, and goes on drawing into the store. The scissor
     // test stays on, its rectangle unknown: the caller sets it again.
     void CopyToWindow();
+    // Offscreen mode: whether what is drawn from now on is kept upside down
+    // (the caller draws it so), its top row first in memory as the window's
+    // own buffer holds its rows, and turned the right way up when copied to
+    // the window. Mesa's software renderer rounds a filtered picture on its
+    // fast path by where the pixels lie in memory, so drawn upside down into
+    // the store it gets the very pixels the window's buffer gets.
+    void KeepUpsideDown(bool upsideDown);
+    // Drawing into it now is to be drawn upside down.
+    bool UpsideDown() const { return mode_ == Mode::Offscreen && upsideDown_; }
     // Drawing goes to where the window's frame is kept: the offscreen
     // buffer, or the window's back buffer. For a caller that drew elsewhere
     // meanwhile (with framebuffer objects only).
@@ -58,6 +67,7 @@ private:
     unsigned colour_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool upsideDown_ = false;
 };
 
 }  // namespace platform

@@ -95,6 +95,9 @@ bool GlRenderer::UpdateViewport() {
     // no canvas, it is drawn straight into the drawable.
     const bool scaledUp = box_.w != kLogicalWidth || box_.h != kLogicalHeight;
     scaled_ = scaledUp && canvasAllowed && canvas_.Make();
+    // An offscreen store takes the presented canvas upside down, as the
+    // window's own buffer would hold it, so that it shows the same pixels.
+    store_.KeepUpsideDown(scaled_);
     if (scaled_) {
         canvas_.Bind();
         drawBox_ = Letterbox{};
@@ -237,6 +240,19 @@ DrawCommand* GlRenderer::RecordPicture(DrawCommand::Kind kind, Image& image, int
 void GlRenderer::Cls() {
     if (!window_) return;
     DrawCommand& c = Record(DrawCommand::Clear);
+    // A clear takes only its colour and the viewport: the rest of the state
+    // (a fade's alpha left from the frame before, say) must not make it
+    // differ from the same clear on screen, or the whole frame is drawn
+    // again for a change of one picture.
+    DrawState plain;
+    plain.clsR = c.state.clsR;
+    plain.clsG = c.state.clsG;
+    plain.clsB = c.state.clsB;
+    plain.viewX = c.state.viewX;
+    plain.viewY = c.state.viewY;
+    plain.viewW = c.state.viewW;
+    plain.viewH = c.state.viewH;
+    c.state = plain;
     c.bounds = CommandBounds(c, 0, 0);
 }
 
@@ -507,15 +523,15 @@ void GlRenderer::Present(bool inPart) {
     // Into the frame the window shows, from the canvas: the damaged parts
     // as far as the filter carries them, or all of it with the bars.
     store_.BindWindowFrame();
-    // On the fixed pipeline, whatever the frame store: a software renderer
-    // filters through the copy program into the window's own buffer with
-    // other rounding than into an offscreen one, and the same drawable must
-    // show the same pixels either way.
-    programs_.Use(GlPrograms::Fixed);
+    // Texels handed on as the filter gives them: the shader program, where
+    // there is one, spares a software renderer the fixed pipeline's
+    // colour stage, which made presenting cost more than the drawing it
+    // saved.
+    programs_.Use(GlPrograms::Copy);
     DrawableRect parts[FrameDamage::kMaxRects];
     const int count = inPart ? damage_.count : 0;
     for (int i = 0; i < count; ++i) parts[i] = GlCanvas::Reach(box_, drawableH_, damage_.rects[i]);
-    canvas_.Present(box_, drawableW_, drawableH_, !inPart, parts, count);
+    canvas_.Present(box_, drawableW_, drawableH_, !inPart, parts, count, store_.UpsideDown());
     // What the presentation left set.
     appliedBlend_ = SOLIDBLEND;
     appliedTextured_ = 1;

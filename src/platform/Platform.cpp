@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +54,12 @@ bool InstallRealServices() {
     // thread, draws a whole frame of the table in about 7 ms, well within
     // the refresh interval. A value the player has set stays.
     setenv("LP_NUM_THREADS", "1", 0);
+    // Decoded pictures and sounds are large, short-lived buffers. By default
+    // the C library moves its threshold for giving such a buffer pages of
+    // its own up past the first one freed, and the later ones then leave
+    // holes in the heap that stay resident; pages of their own go back to
+    // the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // The event subsystem also turns SIGTERM and SIGINT into a quit event,
     // so a termination request reaches the game as a close request.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;

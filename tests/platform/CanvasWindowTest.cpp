@@ -71,6 +71,16 @@ Pixmap Felt() {
     return felt;
 }
 
+// Colour that changes from every texel to the next, so that a filtered
+// pixel mixes four different texels wherever it lies.
+Pixmap Gradient() {
+    Pixmap gradient(800, 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            gradient.WritePixel(x, y, Rgb(x * 255 / 799, y * 255 / 599, (x * 7 + y * 13) % 256));
+    return gradient;
+}
+
 Pixmap Glow() {
     Pixmap glow(64, 32);
     for (int y = 0; y < 32; ++y)
@@ -133,7 +143,7 @@ protected:
         r->SetAlpha(glowAlpha);
         r->DrawImage(*glow, 180, 160);
         r->SetAlpha(1);
-        r->DrawImage(*sprite, spriteX, 220);
+        r->DrawImage(*sprite, spriteX, spriteY);
         r->SetColor(250, 250, 250);
         r->DrawLine(100, 500, 700, 520);
         r->SetColor(255, 255, 255);
@@ -148,6 +158,7 @@ protected:
     std::shared_ptr<Image> glow = Image::FromPixmap(Glow());
     std::shared_ptr<Image> sprite = Image::FromPixmap(Pixmap(40, 20, Rgb(255, 0, 255)));
     float spriteX = 200;
+    float spriteY = 220;
     float glowAlpha = 0.5f;
 };
 
@@ -187,15 +198,12 @@ TEST_F(CanvasWindow, FramePresentedFromTheCanvasShowsWhatDrawingItScaledShows) {
             const Pixmap whole = WindowArea(display.Window(), "platform_canvas_" + name + "_whole.png");
             ASSERT_FALSE(inParts.Empty()) << "no screenshot of the window";
             EXPECT_EQ(Differing(inParts, whole), 0) << "presented in part, the window shows another frame";
-            // However the frame is kept, the same drawable shows the same
-            // pixels, but for a level of rounding along an edge here and
-            // there (the window's buffer and an offscreen one are of other
-            // formats).
+            // However the frame is kept, the same drawable shows the very
+            // same pixels.
             if (backBuffer) {
                 keptInBackBuffer[k] = whole;
             } else {
-                EXPECT_LT(Differing(whole, keptInBackBuffer[k]), whole.Width() * whole.Height() / 1000)
-                    << "kept offscreen, the window shows other pixels";
+                EXPECT_EQ(Differing(whole, keptInBackBuffer[k]), 0) << "kept offscreen, the window shows other pixels";
             }
 
             // The same frame scaled straight into the drawable, as a driver
@@ -226,6 +234,40 @@ TEST_F(CanvasWindow, FramePresentedFromTheCanvasShowsWhatDrawingItScaledShows) {
             if (box.x > 0) {
                 EXPECT_EQ(inParts.ReadPixel(0, inParts.Height() / 2), Rgb(0, 0, 0));
             }
+        }
+}
+
+// A sprite that wanders over a picture whose every texel differs from the
+// next, each frame drawn and presented again only where it changed: the
+// window then shows the very pixels of the same frame drawn whole, however
+// the parts before it fell.
+TEST_F(CanvasWindow, AFrameShowsTheSamePixelsWhateverPartsWereDrawnBeforeIt) {
+    queue.SetPump(&pump);
+    felt = Image::FromPixmap(Gradient());
+    for (const bool backBuffer : {true, false})
+        for (const auto& [w, h] : {std::pair{1280, 1024}, std::pair{1000, 700}, std::pair{1024, 768}}) {
+            const std::string name =
+                std::to_string(w) + "x" + std::to_string(h) + (backBuffer ? "-back-buffer" : "-offscreen");
+            SCOPED_TRACE(name);
+            platform::GlFrameStore::AllowBackBuffer(backBuffer);
+            spriteX = 3;
+            spriteY = 5;
+            if (!OpenSized(w, h)) GTEST_SKIP() << "the X server did not resize the window";
+            ASSERT_TRUE(r->DrawsOnCanvas()) << "this driver has no framebuffer objects";
+            const int inPart = r->FramesDrawnInPart();
+            for (int step = 1; step <= 40; ++step) {
+                spriteX = static_cast<float>(3 + step * 19 % 757);
+                spriteY = static_cast<float>(5 + step * 13 % 571);
+                glowAlpha = 0.2f + 0.02f * static_cast<float>(step % 30);
+                Frame();
+            }
+            ASSERT_EQ(r->FramesDrawnInPart(), inPart + 40) << "the frames were not drawn again in part";
+            const Pixmap inParts = WindowArea(display.Window(), "platform_canvas_wander_" + name + "_in_part.png");
+            r->ForceRedraw();
+            Frame();
+            const Pixmap whole = WindowArea(display.Window(), "platform_canvas_wander_" + name + "_whole.png");
+            ASSERT_FALSE(inParts.Empty()) << "no screenshot of the window";
+            EXPECT_EQ(Differing(inParts, whole), 0) << "presented in part, the window shows another frame";
         }
 }
 

@@ -385,6 +385,33 @@ TEST_F(DisplayWindow, AFrameDrawnAgainInPartHasThePixelsOfTheWholeFrame) {
     }
 }
 
+// A fade sets a picture's alpha after the clear, so each clear is recorded
+// with the alpha the frame before left: only the picture is drawn again.
+TEST_F(DisplayWindow, AClearIsTheSameWhateverStateWasLeftBeforeIt) {
+    auto* gl = static_cast<platform::GlRenderer*>(r);
+    auto picture = Image::FromPixmap(TwoColours(100, 60));
+    const auto frame = [&](float alpha, float x) {
+        r->Cls();
+        r->SetBlend(platform::ALPHABLEND);
+        r->SetAlpha(alpha);
+        r->DrawImage(*picture, x, 200);
+        r->Flip(false);
+    };
+    frame(0.2f, 300);
+    frame(0.2f, 300);
+    int inPart = gl->FramesDrawnInPart();
+    frame(0.2f, 310);
+    if (gl->FramesDrawnInPart() == inPart) GTEST_SKIP() << "this driver keeps no frame: every frame is drawn whole";
+    for (const float alpha : {0.4f, 0.6f, 1.0f, 0.5f}) {
+        SCOPED_TRACE(alpha);
+        inPart = gl->FramesDrawnInPart();
+        frame(alpha, 310);
+        EXPECT_EQ(gl->FramesDrawnInPart(), inPart + 1) << "drawn whole";
+        EXPECT_LE(gl->LastFramePixelsDrawn(), 120L * 80);
+    }
+    Neutral();
+}
+
 TEST_F(DisplayWindow, DrawingKeepsTheStateAndHandleItWasGiven) {
     auto sheet = Image::FromPixmap(TwoColours(20, 10));
     r->Cls();
