@@ -115,22 +115,48 @@ std::shared_ptr<Image> Image::Copy() const {
     return copy;
 }
 
-std::shared_ptr<Image> Image::FromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes, int flags) {
-    if (!bytes) return nullptr;
-    std::shared_ptr<Image> image = FromPixmap(LoadPixmap(*bytes), flags);
-    if (!image) return nullptr;
-    image->source_ = std::make_shared<const Source>(Source{std::move(bytes), maskR, maskG, maskB, 0, 0, 0});
-    image->ReleasePixels(0);
+std::shared_ptr<Image> Image::Measured(int pictureW, int pictureH, int cellW, int cellH, int first, int count,
+                                       int flags) {
+    // The checks FromPixmap and AnimFromPixmap make, on the size alone.
+    int frames = 1;
+    if (cellW != 0) {
+        if (cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
+        const int across = pictureW / cellW;
+        const int down = pictureH / cellH;
+        if (across <= 0 || down <= 0 || first + count > across * down) return nullptr;
+        frames = count;
+    }
+    auto image = std::make_shared<Image>();
+    image->width_ = cellW != 0 ? cellW : pictureW;
+    image->height_ = cellW != 0 ? cellH : pictureH;
+    image->flags_ = ResolveFlags(flags);
+    // Every frame let go: made when first asked for.
+    image->frames_.resize(static_cast<std::size_t>(frames));
+    image->driverData_.resize(image->frames_.size());
+    image->generation_.assign(image->frames_.size(), 0);
+    image->locked_.assign(image->frames_.size(), 0);
+    if (autoMidHandle) image->MidHandle();
     return image;
+}
+
+std::shared_ptr<Image> Image::FromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes, int flags) {
+    return FromBytes(std::move(bytes), 0, 0, 0, 1, flags);
 }
 
 std::shared_ptr<Image> Image::AnimFromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes, int cellW,
                                               int cellH, int first, int count, int flags) {
-    if (!bytes) return nullptr;
-    std::shared_ptr<Image> image = AnimFromPixmap(LoadPixmap(*bytes), cellW, cellH, first, count, flags);
+    if (cellW <= 0) return nullptr;
+    return FromBytes(std::move(bytes), cellW, cellH, first, count, flags);
+}
+
+std::shared_ptr<Image> Image::FromBytes(std::shared_ptr<const std::vector<uint8_t>> bytes, int cellW, int cellH,
+                                        int first, int count, int flags) {
+    int w = 0, h = 0;
+    if (!bytes || !MeasurePicture(*bytes, w, h)) return nullptr;
+    std::shared_ptr<Image> image = Measured(w, h, cellW, cellH, first, count, flags);
     if (!image) return nullptr;
-    image->source_ = std::make_shared<const Source>(Source{std::move(bytes), maskR, maskG, maskB, cellW, cellH, first});
-    for (int frame = 0; frame < image->Frames(); ++frame) image->ReleasePixels(frame);
+    image->source_ =
+        std::make_shared<const Source>(Source{std::move(bytes), maskR, maskG, maskB, cellW, cellH, first, {}, w, h});
     return image;
 }
 
@@ -147,14 +173,12 @@ std::shared_ptr<Image> Image::AnimFromEncodedFile(const std::string& path, int c
 std::shared_ptr<Image> Image::FromFile(const std::string& path, int cellW, int cellH, int first, int count,
                                        int flags) {
     std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
-    if (!bytes) return nullptr;
-    Pixmap picture = LoadPixmap(*bytes);
-    std::shared_ptr<Image> image = cellW == 0 ? FromPixmap(picture, flags)
-                                              : AnimFromPixmap(picture, cellW, cellH, first, count, flags);
+    int w = 0, h = 0;
+    if (!bytes || !MeasurePicture(*bytes, w, h)) return nullptr;
+    std::shared_ptr<Image> image = Measured(w, h, cellW, cellH, first, count, flags);
     if (!image) return nullptr;
-    image->source_ = std::make_shared<const Source>(
-        Source{nullptr, maskR, maskG, maskB, cellW, cellH, first, path, picture.Width(), picture.Height()});
-    for (int frame = 0; frame < image->Frames(); ++frame) image->ReleasePixels(frame);
+    image->source_ =
+        std::make_shared<const Source>(Source{nullptr, maskR, maskG, maskB, cellW, cellH, first, path, w, h});
     return image;
 }
 
@@ -165,9 +189,10 @@ void Image::Restore() const {
         picture = LoadPixmap(*source_->bytes);
     } else if (std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(source_->path)) {
         picture = LoadPixmap(*bytes);
-        if (picture.Width() != source_->pictureW || picture.Height() != source_->pictureH) return;
     }
-    if (picture.Empty()) return;
+    // Pixels that do not decode, or a file changed meanwhile to a picture of
+    // another size, leave the frames empty: the picture draws nothing.
+    if (picture.Empty() || picture.Width() != source_->pictureW || picture.Height() != source_->pictureH) return;
     if (source_->maskR >= 0)
         picture.ApplyMask(uint8_t(source_->maskR), uint8_t(source_->maskG), uint8_t(source_->maskB));
     if (source_->cellW == 0) {

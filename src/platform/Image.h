@@ -22,7 +22,7 @@ enum ImageFlags : int {
 // pixel map, or a strip that does not hold the cells asked for, gives null.
 //
 // A picture loaded from its file's bytes keeps those bytes rather than its
-// pixels: the pixels are decoded again when something asks for them (the
+// pixels: the pixels are decoded when something asks for them (the
 // renderer making its texture, a reader of Frame), and the renderer lets
 // them go once its texture holds them. So each picture is held once, in
 // its compressed form until it is drawn, and as a texture after that.
@@ -37,8 +37,9 @@ public:
     // bottom; count frames starting at cell first.
     static std::shared_ptr<Image> AnimFromPixmap(const Pixmap& pixmap, int cellW, int cellH,
                                                  int first, int count, int flags = FILTEREDIMAGE);
-    // The same from the bytes of a PNG or JPEG file, decoded once now to be
-    // checked and measured; null when they are neither or are damaged.
+    // The same from the bytes of a PNG or JPEG file, checked and measured
+    // now (a PNG by its structure and checksums, without decoding its
+    // pixels; a JPEG decoded); null when they are neither or are damaged.
     static std::shared_ptr<Image> FromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes,
                                               int flags = FILTEREDIMAGE);
     static std::shared_ptr<Image> AnimFromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes, int cellW,
@@ -88,7 +89,13 @@ public:
 private:
     struct Source;
     // cellW 0: the whole picture.
+    static std::shared_ptr<Image> FromBytes(std::shared_ptr<const std::vector<uint8_t>> bytes, int cellW, int cellH,
+                                            int first, int count, int flags);
     static std::shared_ptr<Image> FromFile(const std::string& path, int cellW, int cellH, int first, int count,
+                                           int flags);
+    // A picture of that size (its frames cut as FromPixmap or AnimFromPixmap
+    // cuts them) with every frame let go; null where they would give null.
+    static std::shared_ptr<Image> Measured(int pictureW, int pictureH, int cellW, int cellH, int first, int count,
                                            int flags);
     void Restore() const;
 

@@ -12,6 +12,7 @@
 #include <png.h>
 
 #include "platform/Files.h"
+#include "platform/PngStructure.h"
 
 namespace platform {
 
@@ -220,6 +221,15 @@ Pixmap LoadPixmap(const std::vector<uint8_t>& bytes) {
     if (IsPng(bytes)) return DecodePng(bytes);
     if (IsJpeg(bytes)) return DecodeJpeg(bytes);
     return Pixmap();
+}
+
+bool MeasurePicture(const std::vector<uint8_t>& bytes, int& width, int& height) {
+    if (IsPng(bytes)) return PngStructureWhole(bytes, width, height);
+    const Pixmap decoded = LoadPixmap(bytes);
+    if (decoded.Empty()) return false;
+    width = decoded.Width();
+    height = decoded.Height();
+    return true;
 }
 
 Pixmap LoadPixmapFile(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -62,9 +63,15 @@ bool InstallRealServices() {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // The event subsystem also turns SIGTERM and SIGINT into a quit event,
     // so a termination request reaches the game as a close request.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
+    // Why, on standard error, ahead of the caller's report.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
+        return false;
+    }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!ShowsOnAScreen(driver)) {
+        std::fprintf(stderr, "No display server answered (SDL fell back to its %s driver).\n",
+                     driver ? driver : "no");
         SDL_Quit();
         return false;
     }

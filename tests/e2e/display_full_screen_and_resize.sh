@@ -31,6 +31,7 @@ out=$(cd "$out" && pwd)
 eval "lib_$(declare -f fail)"
 fail() {
   import -window root "$out/display-e2e-failed.png" 2>/dev/null || true
+  cp "$tmp/game.log" "$out/display-e2e-failed-game.log" 2>/dev/null || true
   lib_fail "$@"
 }
 wm=
