@@ -13,6 +13,15 @@ bool SameState(const DrawState& a, const DrawState& b) {
            a.viewX == b.viewX && a.viewY == b.viewY && a.viewW == b.viewW && a.viewH == b.viewH;
 }
 
+// A clear takes only its colour and the viewport: the rest of the state (a
+// fade's alpha left from the frame before, say) must not make it differ
+// from the same clear on screen, or the whole frame is drawn again for a
+// change of one picture.
+bool SameClear(const DrawState& a, const DrawState& b) {
+    return a.clsR == b.clsR && a.clsG == b.clsG && a.clsB == b.clsB && a.viewX == b.viewX && a.viewY == b.viewY &&
+           a.viewW == b.viewW && a.viewH == b.viewH;
+}
+
 }  // namespace
 
 bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
@@ -21,7 +30,7 @@ bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
         return false;
     for (int i = 0; i < 8; ++i)
         if (a.v[i] != b.v[i]) return false;
-    return SameState(a.state, b.state);
+    return a.kind == DrawCommand::Clear ? SameClear(a.state, b.state) : SameState(a.state, b.state);
 }
 
 ScreenPoint TransformPoint(const DrawState& s, float x, float y, float lx, float ly) {

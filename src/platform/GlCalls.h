@@ -36,4 +36,15 @@ struct FramebufferCalls {
 };
 const FramebufferCalls& GlFramebufferCalls();
 
+// A framebuffer object that draws into a new texture of the size, kept in
+// the order of the pictures' textures and the window's buffer (blue first),
+// so that a software renderer fills it by the same fast paths; filtered as
+// given (GL_NEAREST or GL_LINEAR), clamped to its edges. Left bound, with
+// its draw and read buffers set, and the texture binding as it was. False,
+// with nothing left made, where the driver has no framebuffer objects or
+// cannot complete this one.
+bool MakeTextureFramebuffer(int width, int height, GLint filter, GLuint& fbo, GLuint& texture);
+// Binds the window's framebuffer again and deletes both.
+void DeleteTextureFramebuffer(GLuint fbo, GLuint texture);
+
 }  // namespace platform

@@ -21,46 +21,12 @@ constexpr int kPresentBlock = 64;
 }  // namespace
 
 bool GlCanvas::Make() {
-    if (Made()) return true;
-    const FramebufferCalls& gl = GlFramebufferCalls();
-    if (!gl.complete) return false;
-    GLuint texture = 0, fbo = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
-    // In the order the pictures' textures and the window's buffer have, so
-    // that a software renderer copies and blends rows into it directly.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kLogicalWidth, kLogicalHeight, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                 nullptr);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    gl.genFramebuffers(1, &fbo);
-    gl.bindFramebuffer(GL_FRAMEBUFFER, fbo);
-    gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
-        gl.deleteFramebuffers(1, &fbo);
-        glDeleteTextures(1, &texture);
-        return false;
-    }
-    // The draw and read buffers belong to the framebuffer: set once.
-    glDrawBuffer(GL_COLOR_ATTACHMENT0);
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
-    fbo_ = fbo;
-    texture_ = texture;
-    return true;
+    return Made() || MakeTextureFramebuffer(kLogicalWidth, kLogicalHeight, GL_LINEAR, fbo_, texture_);
 }
 
 void GlCanvas::Release() {
     if (!Made()) return;
-    const FramebufferCalls& gl = GlFramebufferCalls();
-    gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
-    GLuint fbo = fbo_, texture = texture_;
-    gl.deleteFramebuffers(1, &fbo);
-    glDeleteTextures(1, &texture);
+    DeleteTextureFramebuffer(fbo_, texture_);
     fbo_ = texture_ = 0;
 }
 

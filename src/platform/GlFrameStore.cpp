@@ -88,6 +88,41 @@ const FramebufferCalls& GlFramebufferCalls() {
     return calls;
 }
 
+bool MakeTextureFramebuffer(int width, int height, GLint filter, GLuint& fbo, GLuint& texture) {
+    const FramebufferCalls& gl = GlFramebufferCalls();
+    if (!gl.complete) return false;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    gl.genFramebuffers(1, &fbo);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, fbo);
+    gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        DeleteTextureFramebuffer(fbo, texture);
+        fbo = texture = 0;
+        return false;
+    }
+    // The draw and read buffers belong to the framebuffer: set once.
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    return true;
+}
+
+void DeleteTextureFramebuffer(GLuint fbo, GLuint texture) {
+    const FramebufferCalls& gl = GlFramebufferCalls();
+    gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.deleteFramebuffers(1, &fbo);
+    glDeleteTextures(1, &texture);
+}
+
 bool GlFrameStore::Start(int width, int height) {
     if (Active() && width == width_ && height == height_) return true;
     if (width <= 0 || height <= 0) {
@@ -118,39 +153,13 @@ bool GlFrameStore::Start(int width, int height) {
 void GlFrameStore::AllowBackBuffer(bool allowed) { backBufferAllowed = allowed; }
 
 bool GlFrameStore::StartOffscreen(int width, int height) {
-    const FramebufferCalls& gl = GlFramebufferCalls();
-    if (!gl.complete) return false;
-    // A texture in the order of the window's buffer (blue first, as the
-    // canvas and the pictures are), which a software renderer fills by the
-    // same fast paths as it fills the window's buffer; a renderbuffer of
-    // RGB8 takes another order, and with it the general path, which rounds
-    // a filtered picture otherwise.
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    GLuint fbo = 0, colour = 0;
-    glGenTextures(1, &colour);
-    glBindTexture(GL_TEXTURE_2D, colour);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
-    gl.genFramebuffers(1, &fbo);
-    gl.bindFramebuffer(GL_FRAMEBUFFER, fbo);
-    gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-    if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
-        gl.deleteFramebuffers(1, &fbo);
-        glDeleteTextures(1, &colour);
-        return false;
-    }
+    // A texture, not a renderbuffer of RGB8: that takes another order of
+    // colours, and with it a software renderer's general path, which rounds
+    // a filtered picture otherwise than the window's buffer gets it.
+    if (!MakeTextureFramebuffer(width, height, GL_NEAREST, fbo_, colour_)) return false;
     mode_ = Mode::Offscreen;
-    fbo_ = fbo;
-    colour_ = colour;
     width_ = width;
     height_ = height;
-    glDrawBuffer(GL_COLOR_ATTACHMENT0);
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
     return true;
 }
 
@@ -162,11 +171,7 @@ void GlFrameStore::End() {
     if (mode == Mode::BackBuffer) copying = nullptr;
     width_ = height_ = 0;
     if (mode != Mode::Offscreen) return;
-    const FramebufferCalls& gl = GlFramebufferCalls();
-    gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
-    GLuint fbo = fbo_, colour = colour_;
-    gl.deleteFramebuffers(1, &fbo);
-    glDeleteTextures(1, &colour);
+    DeleteTextureFramebuffer(fbo_, colour_);
     fbo_ = colour_ = 0;
     glDrawBuffer(GL_BACK);
     glReadBuffer(GL_BACK);

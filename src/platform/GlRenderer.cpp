@@ -240,19 +240,6 @@ DrawCommand* GlRenderer::RecordPicture(DrawCommand::Kind kind, Image& image, int
 void GlRenderer::Cls() {
     if (!window_) return;
     DrawCommand& c = Record(DrawCommand::Clear);
-    // A clear takes only its colour and the viewport: the rest of the state
-    // (a fade's alpha left from the frame before, say) must not make it
-    // differ from the same clear on screen, or the whole frame is drawn
-    // again for a change of one picture.
-    DrawState plain;
-    plain.clsR = c.state.clsR;
-    plain.clsG = c.state.clsG;
-    plain.clsB = c.state.clsB;
-    plain.viewX = c.state.viewX;
-    plain.viewY = c.state.viewY;
-    plain.viewW = c.state.viewW;
-    plain.viewH = c.state.viewH;
-    c.state = plain;
     c.bounds = CommandBounds(c, 0, 0);
 }
 
