@@ -12,14 +12,16 @@
 // what the loop spends before the renderer leaves them out. "Moving" frames
 // follow the game's own clock, as the loop does (a frame's logic ticks, then
 // the frame): the title's sparkles and glow change a small part of each
-// frame, which is all the renderer draws again; the pixels drawn a frame
-// are reported beside the time. A scene is one line of the table at the
-// end; the table is drawn as its screen draws it. Each runs in the 800 x 600
-// window and in one of 1280 x 1024, as full screen shows it on such a
-// desktop (the picture scaled 1.6 times, with bars): drawn at its own size
-// on the canvas and presented scaled ("/Scaled/Canvas"), and drawn scaled
-// straight into the drawable as without framebuffer objects
-// ("/Scaled/Direct"). The screen must hold the window, or the X server
+// frame, which is all the renderer draws again, and a frame of the maker's
+// splash fading in (the logo on black, its alpha a step further each
+// frame, as 60 frames a second over its 1250 ms give) draws the logo's part
+// again; the pixels drawn a frame are reported beside the time. A scene is
+// one line of the table at the end; the table is drawn as its screen draws
+// it. Each runs in the 800 x 600 window and in one of 1280 x 1024, as full
+// screen shows it on such a desktop (the picture scaled 1.6 times, with
+// bars): drawn at its own size on the canvas and presented scaled
+// ("/Scaled/Canvas"), and drawn scaled straight into the drawable as
+// without framebuffer objects ("/Scaled/Direct"). The screen must hold the window, or the X server
 // leaves out the copies to the part beyond it.
 #include <benchmark/benchmark.h>
 
@@ -32,8 +34,11 @@
 
 #include "StartedGame.h"
 #include "core/DrawingLayer.h"
+#include "core/TMousePointer.h"
 #include "platform/GlRenderer.h"
+#include "platform/Image.h"
 #include "platform/SdlDisplay.h"
+#include "resources/FileHelpers.h"
 
 namespace {
 
@@ -49,7 +54,29 @@ struct Scene {
     const char* name;
     std::function<std::shared_ptr<TScreen>()> make;
     int paused;
+    bool moves;   // changes by itself from frame to frame
+    // Puts back what the scene changed; none when empty.
+    std::function<void()> done;
 };
+
+// The maker's splash as its fade draws it, without the game's pointer.
+std::shared_ptr<TScreen> SplashFadeIn() {
+    Game->Mouse->Off();
+    std::shared_ptr<platform::Image> logo =
+        ccLoadBitmap(Game->DataPrefix + u"data/graphics/quorvanellogo.png", 0);
+    auto step = std::make_shared<int>(0);
+    return std::make_shared<SceneScreen>([logo, step] {
+        platform::Renderer& gfx = ccRenderer();
+        gfx.Cls();
+        gfx.SetBlend(platform::ALPHABLEND);
+        gfx.SetAlpha(static_cast<float>(*step % 75 + 1) / 75.0f);
+        ++*step;
+        if (logo)
+            gfx.DrawImage(*logo, static_cast<float>((800 - logo->Width()) / 2),
+                          static_cast<float>((600 - logo->Height()) / 2), 0);
+        gfx.SetAlpha(1.0f);
+    });
+}
 
 enum class Frame { Drawn, Unchanged, Moving };
 
@@ -120,15 +147,17 @@ void Frames(benchmark::State& state, const Scene& scene, Frame kind, const Size&
     state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
     Game->Paused = 0;
     Game->CurrentTScreen = title;
+    if (scene.done) scene.done();
 }
 
 const Scene scenes[] = {
-    {"Title", nullptr, 0},
+    {"Title", nullptr, 0, true, nullptr},
     {"TableMidGameWithPreview", [] {
          startedgame::SetUpTable();
          return std::make_shared<SceneScreen>(startedgame::DrawTable);
-     }, 0},
-    {"PausedOverTitle", nullptr, 1},
+     }, 0, false, nullptr},
+    {"PausedOverTitle", nullptr, 1, false, nullptr},
+    {"MakerSplashFadeIn", SplashFadeIn, 0, true, [] { Game->Mouse->On(); }},
 };
 
 const bool registered = [] {
@@ -139,8 +168,10 @@ const bool registered = [] {
     for (const Size& size : sizes)
         for (const Scene& scene : scenes)
             for (const auto& [kind, suffix] : kinds) {
-                // Only the title moves by itself; the others would be still.
-                if (kind == Frame::Moving && (scene.make || scene.paused)) continue;
+                // Only a scene that changes by itself has moving frames;
+                // the splash has nothing else, being never still.
+                if (kind == Frame::Moving && !scene.moves) continue;
+                if (kind != Frame::Moving && scene.moves && scene.make) continue;
                 benchmark::RegisterBenchmark((std::string(scene.name) + suffix + size.suffix).c_str(),
                                              [&scene, &size, kind = kind](benchmark::State& state) {
                                                  Frames(state, scene, kind, size);
