@@ -18,6 +18,16 @@ int ResolveFlags(int flags) {
     return flags == -1 ? FILTEREDIMAGE : flags;
 }
 
+// How many cells of cellW x cellH a row of the picture holds, when count
+// cells from first all fit in it; 0 where they do not.
+int CellsAcross(int pictureW, int pictureH, int cellW, int cellH, int first, int count) {
+    if (cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return 0;
+    const int across = pictureW / cellW;
+    const int down = pictureH / cellH;
+    if (across <= 0 || down <= 0 || first + count > across * down) return 0;
+    return across;
+}
+
 }  // namespace
 
 // How to make the pixels again: the file's bytes (or, without them, the
@@ -76,10 +86,8 @@ std::shared_ptr<Image> Image::FromPixmap(const Pixmap& pixmap, int flags) {
 
 std::shared_ptr<Image> Image::AnimFromPixmap(const Pixmap& pixmap, int cellW, int cellH,
                                              int first, int count, int flags) {
-    if (pixmap.Empty() || cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
-    const int across = pixmap.Width() / cellW;
-    const int down = pixmap.Height() / cellH;
-    if (across <= 0 || down <= 0 || first + count > across * down) return nullptr;
+    const int across = pixmap.Empty() ? 0 : CellsAcross(pixmap.Width(), pixmap.Height(), cellW, cellH, first, count);
+    if (across == 0) return nullptr;
 
     Pixmap source = pixmap;
     if (maskR >= 0) source.ApplyMask(uint8_t(maskR), uint8_t(maskG), uint8_t(maskB));
@@ -120,10 +128,7 @@ std::shared_ptr<Image> Image::Measured(int pictureW, int pictureH, int cellW, in
     // The checks FromPixmap and AnimFromPixmap make, on the size alone.
     int frames = 1;
     if (cellW != 0) {
-        if (cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
-        const int across = pictureW / cellW;
-        const int down = pictureH / cellH;
-        if (across <= 0 || down <= 0 || first + count > across * down) return nullptr;
+        if (CellsAcross(pictureW, pictureH, cellW, cellH, first, count) == 0) return nullptr;
         frames = count;
     }
     auto image = std::make_shared<Image>();
