@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/GlCalls.h"
 #include "platform/GlTexture.h"
 #include "platform/Image.h"
 
@@ -19,6 +20,15 @@ bool Whole(float v) { return v == std::floor(v); }
 
 bool programsAllowed = true;
 bool canvasAllowed = true;
+
+// Light of a colour of its own from a picture at least this large goes
+// through the blend colour (see ApplyState); smaller ones, glyphs among
+// them, cost more in changes of state than it saves.
+constexpr long kLightByBlendColourTexels = 64 * 64;
+// Not one of the renderer's blend modes: the blend state that draws so.
+constexpr int kLightByBlendColour = -2;
+
+PFNGLBLENDCOLORPROC blendColour = nullptr;
 
 }  // namespace
 
@@ -58,6 +68,10 @@ void GlRenderer::Attach(SDL_Window* window) {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (programsAllowed) programs_.Make();
+    // OpenGL 1.4 and later have a blend colour.
+    blendColour = nullptr;
+    if (GlMajorVersion() >= 2) LoadGlCall(blendColour, "glBlendColor");
+    std::fill(std::begin(appliedBlendColour_), std::end(appliedBlendColour_), -1.0f);
     UpdateViewport();
 }
 
@@ -156,7 +170,15 @@ void GlRenderer::ApplyScissor(const DrawState& state) {
     glScissor(rect[0], rect[1], rect[2], rect[3]);
 }
 
-void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSource, bool exact) {
+bool GlRenderer::LightByBlendColour(const DrawState& s, const Image& image) const {
+    if (s.blend != LIGHTBLEND || !blendColour || !programs_.Available()) return false;
+    // Untinted and fully visible, the copy program draws it as it is.
+    if ((ClampByte(s.r) & ClampByte(s.g) & ClampByte(s.b) & AlphaByte(s.alpha)) == 255) return false;
+    return long(image.Width()) * image.Height() >= kLightByBlendColourTexels;
+}
+
+void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSource, bool exact,
+                            bool lightByBlendColour) {
     ApplyScissor(state);
     if (appliedTextured_ != int(textured)) {
         if (textured) glEnable(GL_TEXTURE_2D); else glDisable(GL_TEXTURE_2D);
@@ -167,10 +189,15 @@ void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSo
     // screen back for every pixel.
     int blend = state.blend;
     if (opaqueSource && AlphaByte(state.alpha) == 255 && blend != LIGHTBLEND && blend != SHADEBLEND) blend = SOLIDBLEND;
+    if (lightByBlendColour) blend = kLightByBlendColour;
     if (appliedBlend_ != blend) {
         appliedBlend_ = blend;
         glDisable(GL_ALPHA_TEST);
         switch (blend) {
+        case kLightByBlendColour:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_CONSTANT_COLOR, GL_ONE);
+            break;
         case SOLIDBLEND:
             glDisable(GL_BLEND);
             break;
@@ -195,6 +222,26 @@ void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSo
     }
     const GLubyte r = GLubyte(ClampByte(state.r)), g = GLubyte(ClampByte(state.g)), b = GLubyte(ClampByte(state.b));
     const GLubyte a = AlphaByte(state.alpha);
+    if (lightByBlendColour) {
+        // Light adds the texel's colour times the draw's colour, times the
+        // texel's alpha and the draw's. From premultiplied texels through
+        // the copy program, the draw's part is the blend colour: a software
+        // renderer then keeps to its fast row path, and as the blending is
+        // the same code on either of its paths, the pixels do not depend on
+        // what else is drawn nearby (a frame drawn again in part relies on
+        // that). A colour stage on the row path would round otherwise than
+        // on the general path, by a step now and then.
+        const float alpha = float(a) / 255.0f;
+        const float colour[4] = {float(r) / 255.0f * alpha, float(g) / 255.0f * alpha, float(b) / 255.0f * alpha,
+                                 1.0f};
+        if (!std::equal(std::begin(colour), std::end(colour), std::begin(appliedBlendColour_))) {
+            std::copy(std::begin(colour), std::end(colour), std::begin(appliedBlendColour_));
+            blendColour(colour[0], colour[1], colour[2], colour[3]);
+        }
+        glColor4ub(255, 255, 255, 255);
+        programs_.Use(GlPrograms::Copy);
+        return;
+    }
     glColor4ub(r, g, b, a);
     // A picture one texel a pixel, neither tinted nor faded, is a plain
     // copy; everything else is drawn on the fixed pipeline.
@@ -423,7 +470,8 @@ void GlRenderer::ExecuteOne(const DrawCommand& c, Image* image) {
         if (!texture) break;
         const bool exact = Exact(c);
         GlSetExactFilter(*texture, exact, image->Flags());
-        ApplyState(s, true, texture->opaque, exact);
+        const bool light = exact && LightByBlendColour(s, *image) && GlBindPremultiplied(*texture, boundTexture_);
+        ApplyState(s, true, texture->opaque, exact, light);
         const float iw = static_cast<float>(image->Width());
         const float ih = static_cast<float>(image->Height());
         if (c.kind == DrawCommand::Picture) {

@@ -106,8 +106,13 @@ private:
     // the scissor sent again. Mesa's software renderer keeps the scissor
     // clipped to the old buffers' size until it is set to another value.
     void ClearDrawable();
-    // exact: a picture drawn one texel a pixel.
-    void ApplyState(const DrawState& state, bool textured, bool opaqueSource, bool exact = false);
+    // exact: a picture drawn one texel a pixel. lightByBlendColour: light
+    // drawn from the picture's premultiplied texels, bound already.
+    void ApplyState(const DrawState& state, bool textured, bool opaqueSource, bool exact = false,
+                    bool lightByBlendColour = false);
+    // Whether a picture one texel a pixel is drawn as light from its
+    // premultiplied texels and the blend colour.
+    bool LightByBlendColour(const DrawState& s, const Image& image) const;
     // Logical pixels to those of what is drawn into (the drawable or the
     // canvas), in OpenGL's rows (bottom up), clipped to the logical screen.
     DrawableRect ToTarget(const ScreenRect& logical) const;
@@ -135,6 +140,7 @@ private:
     int targetH_ = kLogicalHeight;
     // What was last handed to OpenGL, so that unchanged state is not re-sent.
     int appliedBlend_ = -1;
+    float appliedBlendColour_[4] = {-1, -1, -1, -1};
     int appliedTextured_ = -1;
     int appliedScissor_[4] = {-1, -1, -1, -1};
     unsigned boundTexture_ = 0;

@@ -52,7 +52,7 @@ int LetTexturesGo(Idle idle, unsigned& boundId) {
         const auto* texture = static_cast<const GlTexture*>(slot.get());
         if (texture != entry.texture || texture->context != liveContext) continue;
         if (idle(*image, *texture)) {
-            if (boundId == texture->id) boundId = 0;
+            if (boundId == texture->id || boundId == texture->premultipliedId) boundId = 0;
             slot.reset();   // deletes the texture
             ++freed;
             continue;
@@ -80,6 +80,14 @@ GLint MinFilter(int flags) {
 
 GLint MagFilter(int flags) { return (flags & FILTEREDIMAGE) != 0 ? GL_LINEAR : GL_NEAREST; }
 
+// 0xAARRGGBB with each colour rounded to colour * alpha / 255.
+uint32_t Premultiplied(uint32_t p) {
+    const uint32_t a = p >> 24;
+    uint32_t out = p & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) out |= ((((p >> shift) & 0xFFu) * a + 127) / 255) << shift;
+    return out;
+}
+
 bool AllOpaque(const Pixmap& pixels) {
     for (uint32_t p : pixels.Pixels())
         if ((p >> 24) != 0xFF) return false;
@@ -89,9 +97,9 @@ bool AllOpaque(const Pixmap& pixels) {
 }  // namespace
 
 GlTexture::~GlTexture() {
-    if (id != 0 && context == liveContext && liveContext != 0) {
-        GLuint name = id;
-        glDeleteTextures(1, &name);
+    if (context == liveContext && liveContext != 0) {
+        const GLuint names[2] = {id, premultipliedId};
+        glDeleteTextures(2, names);   // a zero name is passed over
     }
 }
 
@@ -183,6 +191,43 @@ GlTexture* GlBindFrame(Image& image, int frame, unsigned& boundId) {
     texture->opaque = AllOpaque(pixels);
     image.ReleasePixels(frame);
     return texture;
+}
+
+bool GlBindPremultiplied(GlTexture& texture, unsigned& boundId) {
+    if (texture.opaque) return true;
+    if (texture.premultipliedId != 0 && texture.premultipliedGeneration == texture.generation) {
+        if (boundId != texture.premultipliedId) {
+            glBindTexture(GL_TEXTURE_2D, texture.premultipliedId);
+            boundId = texture.premultipliedId;
+        }
+        return true;
+    }
+    // The frame's pixels were let go once loaded: the texture holds them.
+    GLint width = 0, height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    if (width <= 0 || height <= 0) return false;
+    std::vector<uint32_t> texels(static_cast<std::size_t>(width) * height);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels.data());
+    for (uint32_t& p : texels) p = Premultiplied(p);
+    if (texture.premultipliedId == 0) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        if (name == 0) return false;
+        texture.premultipliedId = name;
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture.premultipliedId);
+    }
+    boundId = texture.premultipliedId;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 texels.data());
+    texture.premultipliedGeneration = texture.generation;
+    return true;
 }
 
 void GlSetExactFilter(GlTexture& texture, bool exact, int imageFlags) {

@@ -23,6 +23,11 @@ struct GlTexture {
     uint64_t lastBind = 0;      // the bind count when it was last bound
     uint64_t lastFrame = 0;     // the frame it was last drawn in (GlFrameShown counts)
     int64_t lastUseMs = 0;      // and the time, on a steady clock
+    // The texels with their colour times their alpha, for drawing the
+    // picture as light of a colour (GlBindPremultiplied); 0 until first
+    // needed. Made from the pixels of that generation.
+    unsigned premultipliedId = 0;
+    unsigned premultipliedGeneration = 0;
     ~GlTexture();
 };
 
@@ -35,6 +40,13 @@ void GlContextEnded();
 // boundId caches what is bound, so that an unchanged binding is not sent
 // again. Null when the frame has nothing to draw.
 GlTexture* GlBindFrame(Image& image, int frame, unsigned& boundId);
+// With the frame's texture bound by GlBindFrame: binds its texels with
+// their colour times their alpha instead, sampled at the nearest texel.
+// They are read back from the texture and made the first time, and again
+// once the frame's pixels have changed; an opaque frame's texels are their
+// own, and stay bound. False (nothing bound anew) when the texture cannot
+// be read.
+bool GlBindPremultiplied(GlTexture& texture, unsigned& boundId);
 // Filtering of the bound texture: exact draws (one texel per pixel, at
 // texel centres) sample the nearest texel, which gives the same pixels as
 // filtering at a fraction of the work on a software renderer.

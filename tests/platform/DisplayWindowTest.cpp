@@ -79,6 +79,15 @@ protected:
         r->SetRotation(0);
     }
 
+    // Opens the window again, drawing with the shader programs or without.
+    void ReopenWithPrograms(bool programs) {
+        platform::GlRenderer::AllowPrograms(programs);
+        display.Close();
+        EXPECT_TRUE(display.Open(800, 600, 0, 60));
+        platform::GlRenderer::AllowPrograms(true);
+        r = &display.GetRenderer();
+    }
+
     void SolidRect(int red, int green, int blue, float x, float y, float w, float h) {
         r->SetBlend(platform::SOLIDBLEND);
         r->SetColor(red, green, blue);
@@ -97,6 +106,31 @@ Pixmap AlphaRamp(uint32_t rgb) {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x) ramp.WritePixel(x, y, (uint32_t(x * 4) << 24) | rgb);
     return ramp;
+}
+
+// Every alpha and a wide spread of colours, changing from pixel to pixel;
+// opaque, the same colours with no alpha.
+Pixmap EveryAlpha(int w, int h, bool opaque = false) {
+    Pixmap map(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t alpha = opaque ? 255u : uint32_t((x * 7 + y * 3) & 255);
+            map.WritePixel(x, y, alpha << 24 | uint32_t(x & 255) << 16 | uint32_t((y + 50) & 255) << 8 |
+                                     uint32_t((x + y) & 255));
+        }
+    return map;
+}
+
+// The largest difference of one colour channel between the two.
+int LargestStep(const Pixmap& a, const Pixmap& b) {
+    int largest = 0;
+    for (int y = 0; y < std::min(a.Height(), b.Height()); ++y)
+        for (int x = 0; x < std::min(a.Width(), b.Width()); ++x)
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int p = int(a.ReadPixel(x, y) >> shift & 0xFFu), q = int(b.ReadPixel(x, y) >> shift & 0xFFu);
+                largest = std::max(largest, std::abs(p - q));
+            }
+    return largest;
 }
 
 // Left half magenta, right half cyan.
@@ -312,9 +346,11 @@ TEST_F(DisplayWindow, AFrameDrawnAgainInPartHasThePixelsOfTheWholeFrame) {
     auto glow = Image::FromPixmap(AlphaRamp(0x80FFC0));
     auto sprite = Image::FromPixmap(TwoColours(40, 20));
     sprite->MidHandle();
+    auto header = Image::FromPixmap(EveryAlpha(240, 200));
     auto font = Carlito(20);
     struct Scene {
-        float spriteX = 200, turn = 0, glowAlpha = 0.5f;
+        float spriteX = 200, turn = 0, glowAlpha = 0.5f, sparkleX = 205;
+        int lightGrey = 39;   // the title's glow, from a large picture
         bool panel = true, sparkle = false;
         const char16_t* text = u"Five of a kind";
     };
@@ -328,10 +364,15 @@ TEST_F(DisplayWindow, AFrameDrawnAgainInPartHasThePixelsOfTheWholeFrame) {
         r->SetRotation(s.turn);
         r->DrawImage(*sprite, s.spriteX, 220);
         Neutral();
+        r->DrawImage(*header, 460, 60);
+        r->SetBlend(platform::LIGHTBLEND);
+        r->SetColor(s.lightGrey, s.lightGrey, s.lightGrey);
+        r->DrawImage(*header, 460, 60);
+        Neutral();
         if (s.sparkle) {
             r->SetBlend(platform::LIGHTBLEND);
             r->SetColor(255, 200, 80);
-            r->DrawOval(205, 205, 30, 30);
+            r->DrawOval(s.sparkleX, 205, 30, 30);
             Neutral();
         }
         r->SetImageFont(font);
@@ -349,6 +390,8 @@ TEST_F(DisplayWindow, AFrameDrawnAgainInPartHasThePixelsOfTheWholeFrame) {
         {"the sprite turns", [](Scene& s) { s.turn = 30; }},
         {"a light sparkle comes over both", [](Scene& s) { s.sparkle = true; }},
         {"the glow pulses", [](Scene& s) { s.glowAlpha = 0.8f; }},
+        {"the light pulses", [](Scene& s) { s.lightGrey = 40; }},
+        {"a sparkle comes over the light", [](Scene& s) { s.sparkle = true; s.sparkleX = 520; }},
         {"the panel beneath them goes", [](Scene& s) { s.panel = false; }},
         {"the text changes", [](Scene& s) { s.text = u"Full house"; }},
     };
@@ -486,11 +529,7 @@ TEST_F(DisplayWindow, PicturesCopiedThroughTheShaderProgramHaveThePixelsOfTheFix
         {"text", [&] { r->SetImageFont(font); r->SetColor(250, 230, 120); r->DrawText(u"Full house", 60, 90); }},
     };
     auto drawAll = [&](bool programs) {
-        platform::GlRenderer::AllowPrograms(programs);
-        display.Close();
-        EXPECT_TRUE(display.Open(800, 600, 0, 60));
-        platform::GlRenderer::AllowPrograms(true);
-        r = &display.GetRenderer();
+        ReopenWithPrograms(programs);
         std::vector<Pixmap> shots;
         for (const Case& c : cases) {
             r->Cls();
@@ -510,6 +549,70 @@ TEST_F(DisplayWindow, PicturesCopiedThroughTheShaderProgramHaveThePixelsOfTheFix
         SCOPED_TRACE(cases[i].name);
         EXPECT_EQ(Differing(fixed[i], shaded[i]), 0);
     }
+}
+
+TEST_F(DisplayWindow, ColouredLightFromALargePictureIsAStepFromTheFixedPipelineWhateverIsDrawnNearIt) {
+    auto seeThrough = Image::FromPixmap(EveryAlpha(240, 200));
+    auto opaque = Image::FromPixmap(EveryAlpha(240, 200, true));
+    struct Case {
+        const char* name;
+        int red, green, blue;
+        float alpha;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"the title's glow", 39, 39, 39, 1.0f, false},
+        {"a brighter glow", 63, 63, 63, 1.0f, false},
+        {"tinted", 200, 90, 30, 1.0f, false},
+        {"tinted and faded", 196, 161, 144, 0.84f, false},
+        {"faded", 255, 255, 255, 0.6f, false},
+        {"an opaque picture, tinted", 169, 56, 196, 1.0f, true},
+        {"an opaque picture, tinted and faded", 126, 194, 226, 0.85f, true},
+    };
+    // A software renderer draws the parts of the screen that a turned shape
+    // meets on its general path, the rest on its row path: here the shapes
+    // are invisible, and the light must come out the same either way.
+    auto draw = [&](const Case& c, bool turnedNearby) {
+        r->Cls();
+        for (int i = 0; i < 50; ++i) SolidRect(i * 5, 255 - i * 5, (i * 37) & 255, i * 6.0f, 0, 6, 260);
+        if (turnedNearby) {
+            r->SetAlpha(0.0f);
+            r->SetRotation(30);
+            for (int y = 20; y < 260; y += 64)
+                for (int x = 20; x < 320; x += 64) r->DrawRect(static_cast<float>(x), static_cast<float>(y), 3, 3);
+            Neutral();
+        }
+        r->SetBlend(platform::LIGHTBLEND);
+        r->SetColor(c.red, c.green, c.blue);
+        r->SetAlpha(c.alpha);
+        r->DrawImage(c.opaque ? *opaque : *seeThrough, 10, 10);
+        Neutral();
+        Pixmap shot = r->GrabScreen(0, 0, 320, 260);
+        r->Flip(false);
+        return shot;
+    };
+    ReopenWithPrograms(false);
+    std::vector<Pixmap> fixed;
+    for (const Case& c : cases) fixed.push_back(draw(c, false));
+    ReopenWithPrograms(true);
+    if (!static_cast<platform::GlRenderer*>(r)->DrawsWithPrograms()) GTEST_SKIP() << "this driver runs no shaders";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const Pixmap alone = draw(cases[i], false);
+        EXPECT_LE(LargestStep(alone, fixed[i]), 2) << "rounded another way, but the same light";
+        EXPECT_EQ(Differing(alone, draw(cases[i], true)), 0);
+    }
+
+    // New pixels make new premultiplied ones: half visible orange, at half
+    // light, over the clear colour.
+    seeThrough->LockFrame(0) = Pixmap(240, 200, 0x80C86400u);
+    r->Cls();
+    r->SetBlend(platform::LIGHTBLEND);
+    r->SetColor(128, 128, 128);
+    r->DrawImage(*seeThrough, 10, 10);
+    Neutral();
+    EXPECT_TRUE(ColourNear(r->GrabScreen(0, 0, 40, 40), 20, 20, Rgb(20 + 50, 40 + 25, 80), 2));
+    r->Flip(false);
 }
 
 TEST_F(DisplayWindow, EncodedPictureIsHeldAsATextureAndMadeAgainForANewContext) {
