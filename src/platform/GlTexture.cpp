@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Image.h"
+#include "platform/MipLevels.h"
 #include "platform/System.h"
 
 namespace platform {
@@ -179,7 +180,6 @@ GlTexture* GlBindFrame(Image& image, int frame, unsigned& boundId) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(flags));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, (flags & MIPMAPPEDIMAGE) != 0 ? GL_TRUE : GL_FALSE);
     }
     // 0xAARRGGBB words are B, G, R, A bytes on this machine; the packed
     // type reads them the same on any byte order.
@@ -187,6 +187,17 @@ GlTexture* GlBindFrame(Image& image, int frame, unsigned& boundId) {
     // (a software renderer copies and blends such rows directly).
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.Width(), pixels.Height(), 0, GL_BGRA,
                  GL_UNSIGNED_INT_8_8_8_8_REV, pixels.Pixels().data());
+    if ((image.Flags() & MIPMAPPEDIMAGE) != 0) {
+        // Every level down to 1 x 1: with one missing the texture is
+        // incomplete, and shows nothing of the picture drawn smaller.
+        Pixmap level = HalfSize(pixels);
+        for (int n = 1;; ++n) {
+            glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA, level.Width(), level.Height(), 0, GL_BGRA,
+                         GL_UNSIGNED_INT_8_8_8_8_REV, level.Pixels().data());
+            if (level.Width() == 1 && level.Height() == 1) break;
+            level = HalfSize(level);
+        }
+    }
     texture->generation = image.Generation(frame);
     texture->opaque = AllOpaque(pixels);
     image.ReleasePixels(frame);

@@ -294,6 +294,47 @@ TEST_F(DisplayWindow, ChangedAndReopenedImagesAreUploadedAgain) {
     r->Flip(false);
 }
 
+TEST_F(DisplayWindow, AMipMappedPictureDrawnSmallerShowsTheAverageOfItsPixels) {
+    // Black and white texels in turn: any level below the first is grey.
+    Pixmap checker(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) checker.WritePixel(x, y, (x + y) % 2 ? Rgb(255, 255, 255) : Rgb(0, 0, 0));
+    auto image = Image::FromPixmap(checker, platform::FILTEREDIMAGE | platform::MIPMAPPEDIMAGE);
+    struct Case {
+        const char* name;
+        float scale;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"half the size", 0.5f, Rgb(128, 128, 128)},
+        {"a quarter", 0.25f, Rgb(128, 128, 128)},
+        {"down to the last levels", 1.0f / 32, Rgb(128, 128, 128)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r->Cls();
+        r->SetScale(c.scale, c.scale);
+        r->DrawImage(*image, 100, 100);
+        Neutral();
+        const Pixmap shot = r->GrabScreen(100, 100, 64, 64);
+        const int side = std::max(1, int(64 * c.scale));
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) ASSERT_TRUE(ColourNear(shot, x, y, c.expected, 8));
+        r->Flip(false);
+    }
+
+    // New pixels of another, odd size: every level is made again from them.
+    image->LockFrame(0) = Pixmap(45, 27, Rgb(0, 0, 255));
+    r->Cls();
+    r->SetScale(0.125f, 0.125f);
+    r->DrawImage(*image, 100, 100);
+    Neutral();
+    const Pixmap shot = r->GrabScreen(100, 100, 8, 8);
+    EXPECT_TRUE(ColourNear(shot, 1, 1, Rgb(0, 0, 255)));
+    EXPECT_TRUE(ColourNear(shot, 4, 2, Rgb(0, 0, 255)));
+    r->Flip(false);
+}
+
 TEST_F(DisplayWindow, FrameThatMatchesTheOneOnScreenIsNotDrawnAgain) {
     auto picture = Image::FromPixmap(TwoColours(20, 10));
     auto other = Image::FromPixmap(TwoColours(20, 10));
