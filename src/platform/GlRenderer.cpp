@@ -21,12 +21,14 @@ bool Whole(float v) { return v == std::floor(v); }
 bool programsAllowed = true;
 bool canvasAllowed = true;
 
-// Light of a colour of its own from a picture at least this large goes
-// through the blend colour (see ApplyState); smaller ones, glyphs among
-// them, cost more in changes of state than it saves.
-constexpr long kLightByBlendColourTexels = 64 * 64;
-// Not one of the renderer's blend modes: the blend state that draws so.
+// Light of a colour of its own, and an opaque picture tinted or faded,
+// from a picture at least this large go through the blend colour (see
+// ApplyState); smaller ones, glyphs among them, cost more in changes of
+// state than it saves.
+constexpr long kByBlendColourTexels = 64 * 64;
+// Not among the renderer's blend modes: the blend states that draw so.
 constexpr int kLightByBlendColour = -2;
+constexpr int kFadeByBlendColour = -3;
 
 PFNGLBLENDCOLORPROC blendColour = nullptr;
 
@@ -170,15 +172,20 @@ void GlRenderer::ApplyScissor(const DrawState& state) {
     glScissor(rect[0], rect[1], rect[2], rect[3]);
 }
 
-bool GlRenderer::LightByBlendColour(const DrawState& s, const Image& image) const {
-    if (s.blend != LIGHTBLEND || !blendColour || !programs_.Available()) return false;
+int GlRenderer::ByBlendColour(const DrawState& s, const Image& image, bool opaque) const {
+    if (!blendColour || !programs_.Available()) return 0;
     // Untinted and fully visible, the copy program draws it as it is.
-    if ((ClampByte(s.r) & ClampByte(s.g) & ClampByte(s.b) & AlphaByte(s.alpha)) == 255) return false;
-    return long(image.Width()) * image.Height() >= kLightByBlendColourTexels;
+    if ((ClampByte(s.r) & ClampByte(s.g) & ClampByte(s.b) & AlphaByte(s.alpha)) == 255) return 0;
+    if (long(image.Width()) * image.Height() < kByBlendColourTexels) return 0;
+    if (s.blend == LIGHTBLEND) return kLightByBlendColour;
+    // An opaque picture's alpha is the draw's alone, which the blend colour
+    // can hold (the maker's splash fading in and out).
+    if (s.blend == ALPHABLEND && opaque) return kFadeByBlendColour;
+    return 0;
 }
 
 void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSource, bool exact,
-                            bool lightByBlendColour) {
+                            int byBlendColour) {
     ApplyScissor(state);
     if (appliedTextured_ != int(textured)) {
         if (textured) glEnable(GL_TEXTURE_2D); else glDisable(GL_TEXTURE_2D);
@@ -189,7 +196,7 @@ void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSo
     // screen back for every pixel.
     int blend = state.blend;
     if (opaqueSource && AlphaByte(state.alpha) == 255 && blend != LIGHTBLEND && blend != SHADEBLEND) blend = SOLIDBLEND;
-    if (lightByBlendColour) blend = kLightByBlendColour;
+    if (byBlendColour != 0) blend = byBlendColour;
     if (appliedBlend_ != blend) {
         appliedBlend_ = blend;
         glDisable(GL_ALPHA_TEST);
@@ -197,6 +204,10 @@ void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSo
         case kLightByBlendColour:
             glEnable(GL_BLEND);
             glBlendFunc(GL_CONSTANT_COLOR, GL_ONE);
+            break;
+        case kFadeByBlendColour:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_CONSTANT_COLOR, GL_ONE_MINUS_CONSTANT_ALPHA);
             break;
         case SOLIDBLEND:
             glDisable(GL_BLEND);
@@ -222,18 +233,21 @@ void GlRenderer::ApplyState(const DrawState& state, bool textured, bool opaqueSo
     }
     const GLubyte r = GLubyte(ClampByte(state.r)), g = GLubyte(ClampByte(state.g)), b = GLubyte(ClampByte(state.b));
     const GLubyte a = AlphaByte(state.alpha);
-    if (lightByBlendColour) {
+    if (byBlendColour != 0) {
         // Light adds the texel's colour times the draw's colour, times the
-        // texel's alpha and the draw's. From premultiplied texels through
-        // the copy program, the draw's part is the blend colour: a software
-        // renderer then keeps to its fast row path, and as the blending is
-        // the same code on either of its paths, the pixels do not depend on
-        // what else is drawn nearby (a frame drawn again in part relies on
-        // that). A colour stage on the row path would round otherwise than
-        // on the general path, by a step now and then.
+        // texel's alpha and the draw's; an opaque picture's colour times the
+        // draw's, times the draw's alpha, goes over what lies beneath it
+        // times one less that alpha. From premultiplied texels (an opaque
+        // picture's are its own) through the copy program, the draw's part
+        // is the blend colour: a software renderer then keeps to its fast
+        // row path, and as the blending is the same code on either of its
+        // paths, the pixels do not depend on what else is drawn nearby (a
+        // frame drawn again in part relies on that). A colour stage on the
+        // row path would round otherwise than on the general path, by a
+        // step now and then.
         const float alpha = float(a) / 255.0f;
         const float colour[4] = {float(r) / 255.0f * alpha, float(g) / 255.0f * alpha, float(b) / 255.0f * alpha,
-                                 1.0f};
+                                 byBlendColour == kFadeByBlendColour ? alpha : 1.0f};
         if (!std::equal(std::begin(colour), std::end(colour), std::begin(appliedBlendColour_))) {
             std::copy(std::begin(colour), std::end(colour), std::begin(appliedBlendColour_));
             blendColour(colour[0], colour[1], colour[2], colour[3]);
@@ -470,8 +484,9 @@ void GlRenderer::ExecuteOne(const DrawCommand& c, Image* image) {
         if (!texture) break;
         const bool exact = Exact(c);
         GlSetExactFilter(*texture, exact, image->Flags());
-        const bool light = exact && LightByBlendColour(s, *image) && GlBindPremultiplied(*texture, boundTexture_);
-        ApplyState(s, true, texture->opaque, exact, light);
+        int byBlendColour = exact ? ByBlendColour(s, *image, texture->opaque) : 0;
+        if (byBlendColour == kLightByBlendColour && !GlBindPremultiplied(*texture, boundTexture_)) byBlendColour = 0;
+        ApplyState(s, true, texture->opaque, exact, byBlendColour);
         const float iw = static_cast<float>(image->Width());
         const float ih = static_cast<float>(image->Height());
         if (c.kind == DrawCommand::Picture) {

@@ -106,13 +106,15 @@ private:
     // the scissor sent again. Mesa's software renderer keeps the scissor
     // clipped to the old buffers' size until it is set to another value.
     void ClearDrawable();
-    // exact: a picture drawn one texel a pixel. lightByBlendColour: light
-    // drawn from the picture's premultiplied texels, bound already.
+    // exact: a picture drawn one texel a pixel. byBlendColour: the draw's
+    // colour and alpha go into the blend colour (ByBlendColour), the light's
+    // premultiplied texels bound already.
     void ApplyState(const DrawState& state, bool textured, bool opaqueSource, bool exact = false,
-                    bool lightByBlendColour = false);
-    // Whether a picture one texel a pixel is drawn as light from its
-    // premultiplied texels and the blend colour.
-    bool LightByBlendColour(const DrawState& s, const Image& image) const;
+                    int byBlendColour = 0);
+    // How a picture one texel a pixel is drawn through the copy program and
+    // the blend colour: as light from its premultiplied texels, an opaque
+    // one tinted or faded, or 0 for not at all.
+    int ByBlendColour(const DrawState& s, const Image& image, bool opaque) const;
     // Logical pixels to those of what is drawn into (the drawable or the
     // canvas), in OpenGL's rows (bottom up), clipped to the logical screen.
     DrawableRect ToTarget(const ScreenRect& logical) const;

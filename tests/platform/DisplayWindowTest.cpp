@@ -388,9 +388,10 @@ TEST_F(DisplayWindow, AFrameDrawnAgainInPartHasThePixelsOfTheWholeFrame) {
     auto sprite = Image::FromPixmap(TwoColours(40, 20));
     sprite->MidHandle();
     auto header = Image::FromPixmap(EveryAlpha(240, 200));
+    auto card = Image::FromPixmap(EveryAlpha(240, 200, true));
     auto font = Carlito(20);
     struct Scene {
-        float spriteX = 200, turn = 0, glowAlpha = 0.5f, sparkleX = 205;
+        float spriteX = 200, turn = 0, glowAlpha = 0.5f, sparkleX = 205, cardAlpha = 0.7f;
         int lightGrey = 39;   // the title's glow, from a large picture
         bool panel = true, sparkle = false;
         const char16_t* text = u"Five of a kind";
@@ -399,6 +400,8 @@ TEST_F(DisplayWindow, AFrameDrawnAgainInPartHasThePixelsOfTheWholeFrame) {
         r->Cls();
         SolidRect(40, 90, 50, 0, 0, 800, 600);                  // the felt
         if (s.panel) SolidRect(120, 60, 30, 150, 150, 300, 200);
+        r->SetAlpha(s.cardAlpha);   // an opaque picture fading
+        r->DrawImage(*card, 30, 150);
         r->SetAlpha(s.glowAlpha);
         r->DrawImage(*glow, 180, 160);
         Neutral();
@@ -433,6 +436,8 @@ TEST_F(DisplayWindow, AFrameDrawnAgainInPartHasThePixelsOfTheWholeFrame) {
         {"the glow pulses", [](Scene& s) { s.glowAlpha = 0.8f; }},
         {"the light pulses", [](Scene& s) { s.lightGrey = 40; }},
         {"a sparkle comes over the light", [](Scene& s) { s.sparkle = true; s.sparkleX = 520; }},
+        {"the faded picture fades on", [](Scene& s) { s.cardAlpha = 0.72f; }},
+        {"a sparkle comes over the faded picture", [](Scene& s) { s.sparkle = true; s.sparkleX = 90; }},
         {"the panel beneath them goes", [](Scene& s) { s.panel = false; }},
         {"the text changes", [](Scene& s) { s.text = u"Full house"; }},
     };
@@ -592,23 +597,30 @@ TEST_F(DisplayWindow, PicturesCopiedThroughTheShaderProgramHaveThePixelsOfTheFix
     }
 }
 
-TEST_F(DisplayWindow, ColouredLightFromALargePictureIsAStepFromTheFixedPipelineWhateverIsDrawnNearIt) {
+TEST_F(DisplayWindow, ColouredLightAndFadedPicturesAreAStepFromTheFixedPipelineWhateverIsDrawnNearThem) {
     auto seeThrough = Image::FromPixmap(EveryAlpha(240, 200));
     auto opaque = Image::FromPixmap(EveryAlpha(240, 200, true));
     struct Case {
         const char* name;
+        int blend;
         int red, green, blue;
         float alpha;
         bool opaque;
     };
+    const int light = platform::LIGHTBLEND, alpha = platform::ALPHABLEND;
     const Case cases[] = {
-        {"the title's glow", 39, 39, 39, 1.0f, false},
-        {"a brighter glow", 63, 63, 63, 1.0f, false},
-        {"tinted", 200, 90, 30, 1.0f, false},
-        {"tinted and faded", 196, 161, 144, 0.84f, false},
-        {"faded", 255, 255, 255, 0.6f, false},
-        {"an opaque picture, tinted", 169, 56, 196, 1.0f, true},
-        {"an opaque picture, tinted and faded", 126, 194, 226, 0.85f, true},
+        {"the title's glow", light, 39, 39, 39, 1.0f, false},
+        {"a brighter glow", light, 63, 63, 63, 1.0f, false},
+        {"tinted light", light, 200, 90, 30, 1.0f, false},
+        {"tinted and faded light", light, 196, 161, 144, 0.84f, false},
+        {"faded light", light, 255, 255, 255, 0.6f, false},
+        {"light from an opaque picture, tinted", light, 169, 56, 196, 1.0f, true},
+        {"light from an opaque picture, tinted and faded", light, 126, 194, 226, 0.85f, true},
+        {"the maker's splash fading in", alpha, 255, 255, 255, 0.31f, true},
+        {"an opaque picture faded almost out", alpha, 255, 255, 255, 0.02f, true},
+        {"an opaque picture, tinted and faded", alpha, 210, 120, 40, 0.7f, true},
+        {"an opaque picture, tinted", alpha, 90, 200, 160, 1.0f, true},
+        {"a see-through picture faded", alpha, 255, 255, 255, 0.5f, false},
     };
     // A software renderer draws the parts of the screen that a turned shape
     // meets on its general path, the rest on its row path: here the shapes
@@ -623,7 +635,7 @@ TEST_F(DisplayWindow, ColouredLightFromALargePictureIsAStepFromTheFixedPipelineW
                 for (int x = 20; x < 320; x += 64) r->DrawRect(static_cast<float>(x), static_cast<float>(y), 3, 3);
             Neutral();
         }
-        r->SetBlend(platform::LIGHTBLEND);
+        r->SetBlend(c.blend);
         r->SetColor(c.red, c.green, c.blue);
         r->SetAlpha(c.alpha);
         r->DrawImage(c.opaque ? *opaque : *seeThrough, 10, 10);
@@ -640,7 +652,7 @@ TEST_F(DisplayWindow, ColouredLightFromALargePictureIsAStepFromTheFixedPipelineW
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
         const Pixmap alone = draw(cases[i], false);
-        EXPECT_LE(LargestStep(alone, fixed[i]), 2) << "rounded another way, but the same light";
+        EXPECT_LE(LargestStep(alone, fixed[i]), 2) << "rounded another way, but the same look";
         EXPECT_EQ(Differing(alone, draw(cases[i], true)), 0);
     }
 

@@ -121,6 +121,12 @@ void MakerLogo(const AssetContext& context) {
     games.shadowAlpha = 0.4;
     games.outlineWidth = 0.04;
     DrawLettering(canvas, "G  A  M  E  S", 24, cx, 276, games);
+    // Laid on the splash's black here, so that the picture is opaque and
+    // its fades draw on the software renderer's fast path.
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     SaveGraphic(context, "quorvanellogo", canvas);
 }
 
