@@ -121,6 +121,10 @@ struct JpegJob {
     jpeg_decompress_struct info;
     JpegError error;
     const std::vector<uint8_t>* bytes = nullptr;
+    // 1 decodes the picture; 8 only checks it, decoding it an eighth the
+    // size (all of its data is still read, at a fraction of the work).
+    unsigned scaleDenom = 1;
+    unsigned width = 0, height = 0;   // the picture's, as its header says
     Pixmap pixmap;
     std::vector<uint8_t> row;
 };
@@ -145,7 +149,11 @@ bool RunJpegDecode(JpegJob& job) {
         jpeg_destroy_decompress(&info);
         return false;
     }
+    job.width = info.image_width;
+    job.height = info.image_height;
     info.out_color_space = JCS_RGB;
+    info.scale_num = 1;
+    info.scale_denom = job.scaleDenom;
     jpeg_start_decompress(&info);
     if (info.output_components != 3 || !SidesFit(info.output_width, info.output_height)) {
         jpeg_destroy_decompress(&info);
@@ -225,6 +233,18 @@ Pixmap LoadPixmap(const std::vector<uint8_t>& bytes) {
 
 bool MeasurePicture(const std::vector<uint8_t>& bytes, int& width, int& height) {
     if (IsPng(bytes)) return PngStructureWhole(bytes, width, height);
+    if (IsJpeg(bytes)) {
+        JpegJob job;
+        job.bytes = &bytes;
+        job.scaleDenom = 8;
+        if (RunJpegDecode(job)) {
+            width = static_cast<int>(job.width);
+            height = static_cast<int>(job.height);
+            return true;
+        }
+        // A picture whose parts are sampled oddly may decode whole though
+        // not scaled down: the whole decode has the last word.
+    }
     const Pixmap decoded = LoadPixmap(bytes);
     if (decoded.Empty()) return false;
     width = decoded.Width();

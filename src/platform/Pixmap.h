@@ -45,9 +45,10 @@ constexpr int maxPictureSide = 4096;
 Pixmap LoadPixmap(const std::vector<uint8_t>& bytes);
 Pixmap LoadPixmapFile(const std::string& path);
 // The size of the picture the bytes hold, without decoding a PNG's pixels
-// (its structure and checksums are checked); a JPEG is decoded. False where
-// LoadPixmap would give an empty map, but for a PNG whose checksums hold
-// while its data does not inflate.
+// (its structure and checksums are checked); a JPEG's data is all read,
+// decoded at an eighth of its size. False where LoadPixmap would give an
+// empty map, but for a PNG whose checksums hold while its data does not
+// inflate.
 bool MeasurePicture(const std::vector<uint8_t>& bytes, int& width, int& height);
 // Encodes as PNG (compression 0-9); false on failure.
 bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression = 6);

@@ -119,6 +119,15 @@ TEST(Pixmap, JpegDecodesColourAndGrey) {
     Pixmap grey = platform::LoadPixmap(ReadFixture("grey_8x8.jpg"));
     ASSERT_EQ(grey.Width(), 8);
     EXPECT_TRUE(Near(grey.ReadPixel(4, 4), 0xFF808080, 3));
+
+    // Measured without a whole decode, at the size a decode gives.
+    int w = 0, h = 0;
+    ASSERT_TRUE(platform::MeasurePicture(ReadFixture("red_blue_16x8.jpg"), w, h));
+    EXPECT_EQ(w, 16);
+    EXPECT_EQ(h, 8);
+    ASSERT_TRUE(platform::MeasurePicture(ReadFixture("grey_8x8.jpg"), w, h));
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(h, 8);
 }
 
 TEST(Pixmap, DamagedBytesGiveAnEmptyMap) {
@@ -145,6 +154,8 @@ TEST(Pixmap, DamagedBytesGiveAnEmptyMap) {
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(platform::LoadPixmap(c.bytes).Empty()) << c.name;
+        int w = 0, h = 0;
+        EXPECT_FALSE(platform::MeasurePicture(c.bytes, w, h)) << c.name << ": the load check refuses it too";
     }
 }
 
