@@ -70,7 +70,8 @@ void GlRenderer::Attach(SDL_Window* window) {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (programsAllowed) programs_.Make();
-    // OpenGL 1.4 and later have a blend colour.
+    // OpenGL 1.4 and later have a blend colour; as only the major version
+    // is read, it is looked for from 2 on.
     blendColour = nullptr;
     if (GlMajorVersion() >= 2) LoadGlCall(blendColour, "glBlendColor");
     std::fill(std::begin(appliedBlendColour_), std::end(appliedBlendColour_), -1.0f);
