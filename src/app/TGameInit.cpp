@@ -140,6 +140,6 @@ int TGame::Init(int soundDriverChoice, int unused) {
 int TGame::MoveBar() {
     LoadingScreen->Progress();
     LoadingScreen->Draw();
-    ccFlip();
+    ccFlipUnpaced();
     return 0;
 }

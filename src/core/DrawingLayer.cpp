@@ -36,8 +36,13 @@ platform::CollisionLayers& ccCollisionLayers() {
 }
 
 int ccFlip() {
+    ccFlipUnpaced();
+    if (Game) Game->PaceFrame();
+    return 0;
+}
+
+int ccFlipUnpaced() {
     ccRenderer().Flip(ccFlipSync != 0);
     ccCollisionLayers().Clear();
-    if (Game) Game->PaceFrame();
     return 0;
 }

@@ -20,3 +20,8 @@ platform::CollisionLayers& ccCollisionLayers();
 // not wait for the display, the application paces it to the refresh rate
 // (TGame::PaceFrame).
 int ccFlip();
+// The same flip without the pacing, for a frame shown between two pieces of
+// work that holds the loop up (a step of the loading bar): nothing spins
+// there, and waiting for the next frame time would only hold the work up
+// further. A swap that waits for the display still does.
+int ccFlipUnpaced();

@@ -21,5 +21,6 @@ int QVLoadingScreen::Logic() {
 int QVLoadingScreen::MoveBar() {
     Progress();
     Draw();
-    return ccFlip();
+    // Loading goes on as soon as the step is shown.
+    return ccFlipUnpaced();
 }

@@ -12,6 +12,7 @@ public:
     int Logic() override;
     // An empty background or caption name loads none.
     int SpecialLoad(const String& background, const String& bar, const String& caption) override;
-    // Progress, Draw, and the buffers flipped.
+    // Progress, Draw, and the buffers flipped at once, without waiting for
+    // the next frame time.
     virtual int MoveBar();
 };

@@ -57,8 +57,11 @@ protected:
 
 TEST_F(LoadingDisplayTest, EveryStepPresentsAFrameOfBarAndCaption) {
     const int flips = Gfx().Flips();
+    const int started = platform::GetClock().Millisecs();
     for (int step = 1; step <= 14; ++step) display->MoveBar();
     EXPECT_EQ(Gfx().Flips(), flips + 14);
+    EXPECT_EQ(platform::GetClock().Millisecs(), started)
+        << "loading goes on as soon as a step is shown, without waiting for a frame time";
     EXPECT_EQ(display->Finished, 0);
     const auto& frame = Gfx().LastFrame();
     ASSERT_FALSE(frame.empty());
