@@ -27,6 +27,15 @@
 #   --answer          types a name and Return from the start on until the
 #                     name prompt takes it, and prints when that was, in
 #                     ms after the start (by the profile the name makes)
+#   --warm-shader-cache
+#                     Mesa keeps the drawing programs it compiles in a cache
+#                     on disk (by default in the passwd entry's home, which
+#                     the fresh home folder does not move), and a later start
+#                     loads them instead of compiling them again. Each run
+#                     has a cache of its own, empty (the game's first start
+#                     on a machine) unless this is given: then the runs share
+#                     one, filled by an unrecorded run of the same kind first
+#                     (a player's later starts).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 stage="$root/build/stage"
@@ -38,6 +47,7 @@ fade=""
 full_screen=""
 screen=1024x768
 answer=0
+warm_cache=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --stage) stage=$2; shift 2;;
@@ -49,6 +59,7 @@ while [ $# -gt 0 ]; do
     --full-screen) full_screen=$2; shift 2;;
     --screen) screen=$2; shift 2;;
     --answer) answer=1; shift;;
+    --warm-shader-cache) warm_cache=1; shift;;
     *) echo "unknown option: $1" >&2; exit 2;;
   esac
 done
@@ -61,6 +72,7 @@ if [ -z "${ZM_PROBE_IN_X:-}" ]; then
   [ -n "$fade" ] && args+=(--fade "$fade")
   [ -n "$full_screen" ] && args+=(--full-screen "$full_screen")
   [ "$answer" = 1 ] && args+=(--answer)
+  [ "$warm_cache" = 1 ] && args+=(--warm-shader-cache)
   ZM_PROBE_IN_X=1 exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "${args[@]}"
 fi
 
@@ -100,11 +112,19 @@ cpu_all=()
 private_all=()
 first_all=()
 answer_all=()
-for run in $(seq 1 "$runs"); do
+first_run=1
+[ "$warm_cache" = 1 ] && first_run=0
+for run in $(seq "$first_run" "$runs"); do
   rm -rf "$tmp/home"
   mkdir -p "$tmp/home"
   export HOME="$tmp/home"
   export XDG_DATA_HOME="$tmp/home/.local/share"
+  export XDG_CACHE_HOME="$tmp/home/.cache"
+  if [ "$warm_cache" = 1 ]; then
+    export MESA_SHADER_CACHE_DIR="$tmp/shader-cache"
+  else
+    export MESA_SHADER_CACHE_DIR="$tmp/home/.cache/mesa_shader_cache"
+  fi
   data="$XDG_DATA_HOME/Quorvanel Games/Zellomar"
   if [ -n "$fade" ] || [ -n "$full_screen" ]; then
     # The framework settings as a first start makes them, with the fades or
@@ -167,6 +187,10 @@ for run in $(seq 1 "$runs"); do
   line="run $run: VmRSS after ${seconds} s: $((rss / 1024)) MB ($rss kB: $rss_split), private $((private / 1024)) MB ($private kB); CPU over the next ${cpu_seconds} s: $cpu % of one core"
   [ -n "$first" ] && line+="; CPU over the first $((first_ms / 1000)) s: $first s"
   [ -n "$answered" ] && line+="; the name prompt answered $answered ms after the start"
+  if [ "$run" = 0 ]; then
+    echo "$line (it filled the shader cache and is not counted)"
+    continue
+  fi
   echo "$line"
   rss_all+=("$rss")
   cpu_all+=("$cpu")
