@@ -35,7 +35,8 @@
 #                     has a cache of its own, empty (the game's first start
 #                     on a machine) unless this is given: then the runs share
 #                     one, filled by an unrecorded run of the same kind first
-#                     (a player's later starts).
+#                     (near a player's later starts: a cache that many starts
+#                     have filled holds a few programs more).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 stage="$root/build/stage"
