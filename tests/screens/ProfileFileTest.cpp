@@ -301,7 +301,9 @@ TEST_F(ProfileFileTest, AFileThatCannotBeMadeIsFatal) {
 
 // The child saves the two versions of the file in turn, as fast as it
 // can; it is killed at a random moment and the file read back. Only the
-// old file or the new one, whole, may be there.
+// old file or the new one, whole, may be there. Every other child starts
+// with the other version, so that both show up even where a child gets no
+// further than its first save before the kill (a loaded machine).
 TEST_F(ProfileFileTest, AKillAtAnyMomentOfASaveLeavesAWholeFile) {
     PutFile(Fixture());
     ASSERT_EQ(Continue(), 1);
@@ -314,7 +316,7 @@ TEST_F(ProfileFileTest, AKillAtAnyMomentOfASaveLeavesAWholeFile) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int n = 0;; ++n) {
+            for (int n = run;; ++n) {
                 currentProfile->savedata->hasSavedProgress = n % 2;
                 SaveProfile();
             }
