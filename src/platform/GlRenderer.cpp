@@ -491,13 +491,15 @@ void GlRenderer::ExecuteOne(const DrawCommand& c, Image* image) {
         const float iw = static_cast<float>(image->Width());
         const float ih = static_cast<float>(image->Height());
         if (c.kind == DrawCommand::Picture) {
-            TexturedQuad(s, v[0], v[1], -c.handleX, -c.handleY, iw - c.handleX, ih - c.handleY, 0, 0, 1, 1);
+            TexturedQuad(s, v[0], v[1], -c.handleX, -c.handleY, iw - c.handleX, ih - c.handleY, 0, 0,
+                         texture->right, texture->bottom);
         } else {
             // The handle is in the image's pixels and stretches with the draw.
             const float hx = c.handleX * v[2] / v[6];
             const float hy = c.handleY * v[3] / v[7];
-            TexturedQuad(s, v[0], v[1], -hx, -hy, v[2] - hx, v[3] - hy, v[4] / iw, v[5] / ih, (v[4] + v[6]) / iw,
-                         (v[5] + v[7]) / ih);
+            const float u = texture->right, t = texture->bottom;
+            TexturedQuad(s, v[0], v[1], -hx, -hy, v[2] - hx, v[3] - hy, v[4] / iw * u, v[5] / ih * t,
+                         (v[4] + v[6]) / iw * u, (v[5] + v[7]) / ih * t);
         }
         break;
     }

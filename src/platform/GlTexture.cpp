@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/Image.h"
 #include "platform/MipLevels.h"
 #include "platform/System.h"
+#include "platform/TextureSides.h"
 
 namespace platform {
 
@@ -33,6 +35,7 @@ uint64_t idleBinds = 10000;
 int64_t idleMs = 10000;
 uint64_t sweepEvery = 1024;
 uint64_t frameCount = 1;   // the frame being drawn
+bool longerSides = true;
 
 int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -129,6 +132,8 @@ int GlFrameShown(bool releaseUnused, unsigned& boundId) {
     return freed;
 }
 
+void GlAllowLongerSides(bool allowed) { longerSides = allowed; }
+
 void GlSetTextureIdleLimits(uint64_t binds, int64_t milliseconds, uint64_t every) {
     idleBinds = binds;
     idleMs = milliseconds;
@@ -185,15 +190,25 @@ GlTexture* GlBindFrame(Image& image, int frame, unsigned& boundId) {
     // type reads them the same on any byte order.
     // Unsized, so that the driver may keep the texels in the order given
     // (a software renderer copies and blends such rows directly).
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.Width(), pixels.Height(), 0, GL_BGRA,
-                 GL_UNSIGNED_INT_8_8_8_8_REV, pixels.Pixels().data());
+    const int textureW = longerSides ? TextureSide(pixels.Width()) : pixels.Width();
+    const int textureH = longerSides ? TextureSide(pixels.Height()) : pixels.Height();
+    auto upload = [&](int level, const Pixmap& texels) {
+        const int w = std::max(1, textureW >> level), h = std::max(1, textureH >> level);
+        const bool grows = w > texels.Width() || h > texels.Height();
+        const Pixmap padded = grows ? PadToTexture(texels, w, h) : Pixmap();
+        const Pixmap& up = grows ? padded : texels;
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, up.Width(), up.Height(), 0, GL_BGRA,
+                     GL_UNSIGNED_INT_8_8_8_8_REV, up.Pixels().data());
+    };
+    upload(0, pixels);
+    texture->right = float(pixels.Width()) / float(textureW);
+    texture->bottom = float(pixels.Height()) / float(textureH);
     if ((image.Flags() & MIPMAPPEDIMAGE) != 0) {
         // Every level down to 1 x 1: with one missing the texture is
         // incomplete, and shows nothing of the picture drawn smaller.
         Pixmap level = HalfSize(pixels);
         for (int n = 1;; ++n) {
-            glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA, level.Width(), level.Height(), 0, GL_BGRA,
-                         GL_UNSIGNED_INT_8_8_8_8_REV, level.Pixels().data());
+            upload(n, level);
             if (level.Width() == 1 && level.Height() == 1) break;
             level = HalfSize(level);
         }

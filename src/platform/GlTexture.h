@@ -20,6 +20,9 @@ struct GlTexture {
     unsigned generation = 0;
     bool opaque = false;        // every pixel fully opaque: no blending needed
     bool exactFilter = false;   // sampled texel for pixel at the moment
+    // Where the picture ends in the texture's coordinates: short of 1 where
+    // a side was made longer (TextureSide).
+    float right = 1.0f, bottom = 1.0f;
     uint64_t lastBind = 0;      // the bind count when it was last bound
     uint64_t lastFrame = 0;     // the frame it was last drawn in (GlFrameShown counts)
     int64_t lastUseMs = 0;      // and the time, on a steady clock
@@ -59,6 +62,9 @@ void GlTouchFrame(Image& image, int frame);
 // did not draw (bound or touched since the last call) is let go; boundId
 // is cleared when the bound one goes. Returns the textures let go.
 int GlFrameShown(bool releaseUnused, unsigned& boundId);
+// For tests: whether textures made from now on may get sides longer than
+// their picture's (the usual, TextureSide) or keep the picture's own.
+void GlAllowLongerSides(bool allowed);
 // For tests: how long a texture may go unused (both must pass) before it is
 // let go, and how many binds lie between two looks for such textures.
 void GlSetTextureIdleLimits(uint64_t binds, int64_t milliseconds, uint64_t sweepEvery);

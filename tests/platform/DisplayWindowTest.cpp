@@ -597,6 +597,56 @@ TEST_F(DisplayWindow, PicturesCopiedThroughTheShaderProgramHaveThePixelsOfTheFix
     }
 }
 
+TEST_F(DisplayWindow, PicturesWithPowerOfTwoSidesShowTheSamePixelsFromTheirLongerTextures) {
+    // Sides of 1, 2, 4, 8, ... are uploaded half as long again; drawn in
+    // every way, they must show what a texture of their own size shows.
+    auto small = Image::FromPixmap(EveryAlpha(32, 16), platform::FILTEREDIMAGE);
+    small->MidHandle();
+    auto wide = Image::FromPixmap(EveryAlpha(128, 64), platform::FILTEREDIMAGE);
+    auto opaque = Image::FromPixmap(EveryAlpha(64, 64, true), platform::FILTEREDIMAGE);
+    auto mipped = Image::FromPixmap(EveryAlpha(64, 8), platform::FILTEREDIMAGE | platform::MIPMAPPEDIMAGE);
+    auto line = Image::FromPixmap(EveryAlpha(1, 4), platform::FILTEREDIMAGE);
+    auto font = Carlito(20);
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"exact", [&] { r->DrawImage(*small, 100, 100); }},
+        {"scaled and turned", [&] { r->SetScale(3.3f, 2.1f); r->SetRotation(20); r->DrawImage(*small, 110, 100); }},
+        {"part of it, stretched", [&] { r->DrawSubImageRect(*small, 80, 80, 90, 70, 20, 8, 12, 8); }},
+        {"an edge stretched", [&] { r->DrawSubImageRect(*wide, 60, 60, 120, 120, 124, 60, 4, 4); }},
+        {"light, tinted", [&] { r->SetBlend(platform::LIGHTBLEND); r->SetColor(90, 200, 60); r->DrawImage(*wide, 40, 60); }},
+        {"faded", [&] { r->SetAlpha(0.4f); r->DrawImage(*opaque, 60, 60); }},
+        {"mip-mapped, smaller", [&] { r->SetScale(0.3f, 0.45f); r->DrawImage(*mipped, 70, 90); }},
+        {"one texel wide, stretched", [&] { r->SetScale(60, 20); r->DrawImage(*line, 80, 40); }},
+        {"text, tinted", [&] { r->SetImageFont(font); r->SetColor(250, 230, 120); r->DrawText(u"Full house", 60, 90); }},
+    };
+    auto drawAll = [&](bool longer) {
+        // Textures are made as they are first drawn.
+        platform::GlAllowLongerSides(longer);
+        ReopenWithPrograms(true);
+        std::vector<Pixmap> shots;
+        for (const Case& c : cases) {
+            r->Cls();
+            SolidRect(40, 90, 50, 0, 0, 800, 600);
+            SolidRect(200, 200, 220, 110, 100, 60, 40);
+            c.draw();
+            Neutral();
+            shots.push_back(r->GrabScreen(0, 0, 260, 220));
+            r->Flip(false);
+        }
+        platform::GlAllowLongerSides(true);
+        return shots;
+    };
+    const std::vector<Pixmap> own = drawAll(false);
+    const std::vector<Pixmap> longer = drawAll(true);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(Differing(own[i], longer[i]), 0);
+    }
+}
+
 TEST_F(DisplayWindow, ColouredLightAndFadedPicturesAreAStepFromTheFixedPipelineWhateverIsDrawnNearThem) {
     auto seeThrough = Image::FromPixmap(EveryAlpha(240, 200));
     auto opaque = Image::FromPixmap(EveryAlpha(240, 200, true));
