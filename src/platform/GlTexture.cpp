@@ -261,6 +261,10 @@ void GlSetExactFilter(GlTexture& texture, bool exact, int imageFlags) {
     texture.exactFilter = exact;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, exact ? GL_NEAREST : MagFilter(imageFlags));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, exact ? GL_NEAREST : MinFilter(imageFlags));
+    // Drawn exactly, a mip-mapped picture shows its first level only; with
+    // the others out of reach too, a software renderer draws it with the
+    // code it has for pictures without levels instead of compiling more.
+    if ((imageFlags & MIPMAPPEDIMAGE) != 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, exact ? 0 : 1000);
 }
 
 }  // namespace platform

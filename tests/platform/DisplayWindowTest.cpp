@@ -304,14 +304,24 @@ TEST_F(DisplayWindow, AMipMappedPictureDrawnSmallerShowsTheAverageOfItsPixels) {
         const char* name;
         float scale;
         uint32_t expected;
+        bool exactFirst;   // drawn one texel a pixel in the frame before
     };
     const Case cases[] = {
-        {"half the size", 0.5f, Rgb(128, 128, 128)},
-        {"a quarter", 0.25f, Rgb(128, 128, 128)},
-        {"down to the last levels", 1.0f / 32, Rgb(128, 128, 128)},
+        {"half the size", 0.5f, Rgb(128, 128, 128), false},
+        {"a quarter", 0.25f, Rgb(128, 128, 128), false},
+        {"down to the last levels", 1.0f / 32, Rgb(128, 128, 128), false},
+        // A third lands on texel centres, where the first level alone shows
+        // black and white.
+        {"a third, after a frame that drew it exactly", 1.0f / 3, Rgb(128, 128, 128), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.exactFirst) {
+            r->Cls();
+            r->DrawImage(*image, 100, 100);
+            EXPECT_EQ(r->GrabScreen(100, 100, 2, 1).ReadPixel(1, 0), Rgb(255, 255, 255));
+            r->Flip(false);
+        }
         r->Cls();
         r->SetScale(c.scale, c.scale);
         r->DrawImage(*image, 100, 100);
