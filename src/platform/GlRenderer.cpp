@@ -377,6 +377,32 @@ bool GlRenderer::Exact(const DrawCommand& c) const {
     return true;
 }
 
+bool GlRenderer::Covers(const DrawCommand& c, const ScreenRect& r) const {
+    const DrawState& s = c.state;
+    const ScreenRect view = Intersection({0, 0, kLogicalWidth, kLogicalHeight},
+                                         {s.viewX, s.viewY, s.viewX + s.viewW, s.viewY + s.viewH});
+    auto inside = [&](const ScreenRect& area) {
+        const ScreenRect a = Intersection(area, view);
+        return a.x0 <= r.x0 && a.y0 <= r.y0 && r.x1 <= a.x1 && r.y1 <= a.y1;
+    };
+    if (c.kind == DrawCommand::Clear) return inside(view);
+    if (c.kind != DrawCommand::Picture && c.kind != DrawCommand::SubPicture) return false;
+    // Drawn without blending (ApplyState), or faded by the blend colour at
+    // full alpha, which leaves nothing of what lies beneath either.
+    if (!c.image || AlphaByte(s.alpha) != 255 || (s.blend != ALPHABLEND && s.blend != SOLIDBLEND) || !Exact(c))
+        return false;
+    const GlTexture* texture = GlFrameTexture(*c.image, c.frame);
+    if (!texture || !texture->opaque || texture->generation != c.generation) return false;
+    float w = float(c.image->Width()), h = float(c.image->Height());
+    if (c.kind == DrawCommand::SubPicture) {
+        w = c.v[2];
+        h = c.v[3];
+        if (!Whole(w) || !Whole(h)) return false;
+    }
+    const int x0 = int(c.v[0] + s.originX - c.handleX), y0 = int(c.v[1] + s.originY - c.handleY);
+    return inside({x0, y0, x0 + int(w), y0 + int(h)});
+}
+
 void GlRenderer::Execute() {
     // Earlier commands of the frame were carried out already (the screen
     // was read back meanwhile, or a picture had to be drawn at once).
@@ -397,7 +423,17 @@ void GlRenderer::ExecuteWithin(const FrameDamage& damage) {
     for (int i = 0; i < damage.count; ++i) {
         clip_ = damage.rects[i];
         lastPixelsDrawn_ += clip_.Area();
-        for (std::size_t k = 0; k < frame_.Size(); ++k) {
+        // From the last command that hides all beneath it there: a clear
+        // held to a rectangle costs a software renderer a program of its
+        // own, and pictures hidden beneath the background cost their pixels.
+        std::size_t first = 0;
+        for (std::size_t k = frame_.Size(); k-- > 0;) {
+            if (Covers(frame_[k], clip_)) {
+                first = k;
+                break;
+            }
+        }
+        for (std::size_t k = first; k < frame_.Size(); ++k) {
             const DrawCommand& c = frame_[k];
             if (c.bounds.Overlaps(clip_)) ExecuteOne(c, c.image.get());
         }
@@ -417,6 +453,30 @@ void GlRenderer::ExecuteOne(const DrawCommand& c, Image* image) {
     const float* v = c.v;
     switch (c.kind) {
     case DrawCommand::Clear: {
+        if (clipping_) {
+            // Held to a rectangle, a clear costs a software renderer a
+            // program of its own; a rectangle of the clear colour drawn
+            // without blending, over the viewport, gives the same pixels.
+            DrawState fill;
+            fill.r = s.clsR;
+            fill.g = s.clsG;
+            fill.b = s.clsB;
+            fill.blend = SOLIDBLEND;
+            fill.viewX = s.viewX;
+            fill.viewY = s.viewY;
+            fill.viewW = s.viewW;
+            fill.viewH = s.viewH;
+            ApplyState(fill, false, true);
+            const float x0 = float(s.viewX), y0 = float(s.viewY);
+            const float x1 = x0 + float(s.viewW), y1 = y0 + float(s.viewH);
+            glBegin(GL_QUADS);
+            glVertex2f(x0, y0);
+            glVertex2f(x1, y0);
+            glVertex2f(x1, y1);
+            glVertex2f(x0, y1);
+            glEnd();
+            break;
+        }
         const float r = ClampByte(s.clsR) / 255.0f, g = ClampByte(s.clsG) / 255.0f, b = ClampByte(s.clsB) / 255.0f;
         if (!clipping_ && (drawBox_.w != targetW_ || drawBox_.h != targetH_)) {
             // The bars stay black whatever the clear colour.

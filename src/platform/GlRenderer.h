@@ -120,6 +120,10 @@ private:
     DrawableRect ToTarget(const ScreenRect& logical) const;
     void ApplyScissor(const DrawState& state);
     bool Exact(const DrawCommand& c) const;
+    // Whether the command sets every pixel of the rectangle whatever lies
+    // beneath it: a clear, or an exact opaque picture fully visible. What
+    // comes before it in the frame is hidden there.
+    bool Covers(const DrawCommand& c, const ScreenRect& r) const;
     // Corner (lx, ly) of a shape whose own origin is drawn at (x, y), after
     // the state's scale and rotation and the drawing origin.
     static Point Transform(const DrawState& s, float x, float y, float lx, float ly) {

@@ -113,6 +113,12 @@ void GlContextEnded() {
     made.clear();
 }
 
+const GlTexture* GlFrameTexture(Image& image, int frame) {
+    if (liveContext == 0 || frame < 0 || frame >= image.Frames()) return nullptr;
+    const auto* texture = static_cast<const GlTexture*>(image.DriverData(frame).get());
+    return texture && texture->context == liveContext ? texture : nullptr;
+}
+
 void GlTouchFrame(Image& image, int frame) {
     if (liveContext == 0 || frame < 0 || frame >= image.Frames()) return;
     auto* texture = static_cast<GlTexture*>(image.DriverData(frame).get());

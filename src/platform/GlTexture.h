@@ -43,6 +43,9 @@ void GlContextEnded();
 // boundId caches what is bound, so that an unchanged binding is not sent
 // again. Null when the frame has nothing to draw.
 GlTexture* GlBindFrame(Image& image, int frame, unsigned& boundId);
+// The frame's texture as last made in the live context, without binding
+// it; null when there is none.
+const GlTexture* GlFrameTexture(Image& image, int frame);
 // With the frame's texture bound by GlBindFrame: binds its texels with
 // their colour times their alpha instead, sampled at the nearest texel.
 // They are read back from the texture and made the first time, and again

@@ -403,13 +403,17 @@ TEST_F(DisplayWindow, AFrameDrawnAgainInPartHasThePixelsOfTheWholeFrame) {
     struct Scene {
         float spriteX = 200, turn = 0, glowAlpha = 0.5f, sparkleX = 205, cardAlpha = 0.7f;
         int lightGrey = 39;   // the title's glow, from a large picture
-        bool panel = true, sparkle = false;
+        bool panel = true, sparkle = false, felt = true;
+        // Rectangles beneath the card and beneath the header.
+        int underCard = 90, underHeader = 90;
         const char16_t* text = u"Five of a kind";
     };
     auto draw = [&](const Scene& s) {
         r->Cls();
-        SolidRect(40, 90, 50, 0, 0, 800, 600);                  // the felt
+        if (s.felt) SolidRect(40, 90, 50, 0, 0, 800, 600);
         if (s.panel) SolidRect(120, 60, 30, 150, 150, 300, 200);
+        SolidRect(s.underCard, 30, 30, 60, 180, 50, 40);
+        SolidRect(s.underHeader, 30, 30, 480, 80, 40, 30);
         r->SetAlpha(s.cardAlpha);   // an opaque picture fading
         r->DrawImage(*card, 30, 150);
         r->SetAlpha(s.glowAlpha);
@@ -438,6 +442,7 @@ TEST_F(DisplayWindow, AFrameDrawnAgainInPartHasThePixelsOfTheWholeFrame) {
     struct Case {
         const char* name;
         std::function<void(Scene&)> change;
+        std::function<void(Scene&)> before = [](Scene&) {};   // the scene both frames start from
     };
     const Case cases[] = {
         {"the sprite moves across the glow", [](Scene& s) { s.spriteX = 230; }},
@@ -450,6 +455,12 @@ TEST_F(DisplayWindow, AFrameDrawnAgainInPartHasThePixelsOfTheWholeFrame) {
         {"a sparkle comes over the faded picture", [](Scene& s) { s.sparkle = true; s.sparkleX = 90; }},
         {"the panel beneath them goes", [](Scene& s) { s.panel = false; }},
         {"the text changes", [](Scene& s) { s.text = u"Full house"; }},
+        {"over the clear colour alone, the glow pulses", [](Scene& s) { s.glowAlpha = 0.8f; },
+         [](Scene& s) { s.felt = false; s.panel = false; }},
+        {"beneath the opaque picture, fully visible, a rectangle changes", [](Scene& s) { s.underCard = 200; },
+         [](Scene& s) { s.cardAlpha = 1.0f; }},
+        {"beneath the faded picture, a rectangle changes", [](Scene& s) { s.underCard = 200; }},
+        {"beneath a see-through picture, a rectangle changes", [](Scene& s) { s.underHeader = 200; }},
     };
     // The frame is kept in the back buffer where the driver can copy parts
     // of it to the window, offscreen otherwise: both ways are tried.
@@ -461,6 +472,7 @@ TEST_F(DisplayWindow, AFrameDrawnAgainInPartHasThePixelsOfTheWholeFrame) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (backBuffer ? ", kept in the back buffer" : ", kept offscreen"));
             Scene scene;
+            c.before(scene);
             draw(scene);
             r->Flip(false);
             c.change(scene);
