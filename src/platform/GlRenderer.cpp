@@ -334,7 +334,18 @@ void GlRenderer::Plot(float x, float y) {
     c.bounds = CommandBounds(c, 0, 0);
 }
 
+bool GlRenderer::Invisible(const DrawState& s) {
+    if (s.scaleX == 0.0f || s.scaleY == 0.0f) return true;
+    if (s.blend != ALPHABLEND && s.blend != LIGHTBLEND) return false;
+    if (AlphaByte(s.alpha) == 0) return true;
+    return s.blend == LIGHTBLEND && ClampByte(s.r) == 0 && ClampByte(s.g) == 0 && ClampByte(s.b) == 0;
+}
+
 void GlRenderer::DrawImage(Image& image, float x, float y, int frame) {
+    if (Invisible(state_)) {
+        if (window_) GlTouchFrame(image, frame);
+        return;
+    }
     DrawCommand* c = RecordPicture(DrawCommand::Picture, image, frame);
     if (!c) return;
     c->v[0] = x; c->v[1] = y;
@@ -345,6 +356,10 @@ void GlRenderer::DrawImage(Image& image, float x, float y, int frame) {
 void GlRenderer::DrawSubImageRect(Image& image, float x, float y, float w, float h,
                                   float sx, float sy, float sw, float sh, int frame) {
     if (sw == 0.0f || sh == 0.0f) return;
+    if (Invisible(state_)) {
+        if (window_) GlTouchFrame(image, frame);
+        return;
+    }
     DrawCommand* c = RecordPicture(DrawCommand::SubPicture, image, frame);
     if (!c) return;
     const float v[8] = {x, y, w, h, sx, sy, sw, sh};

@@ -86,6 +86,11 @@ public:
 
 private:
     struct Point { float x, y; };
+    // A picture drawn with this state changes no pixel (scaled to nothing,
+    // or blended in at no alpha or as light of no colour): it is left out
+    // of the frame, so that the driver makes neither its texture nor the
+    // code to draw it until it shows. It keeps a texture it has.
+    static bool Invisible(const DrawState& s);
     DrawCommand& Record(DrawCommand::Kind kind);
     DrawCommand* RecordPicture(DrawCommand::Kind kind, Image& image, int frame);
     // Carries out the commands not yet carried out.

@@ -392,6 +392,52 @@ TEST_F(DisplayWindow, FrameThatMatchesTheOneOnScreenIsNotDrawnAgain) {
     EXPECT_EQ(gl->FramesShown() - shown, 1);
 }
 
+TEST_F(DisplayWindow, APictureThatChangesNoPixelIsLeftOutOfTheFrame) {
+    auto* gl = static_cast<platform::GlRenderer*>(r);
+    auto picture = Image::FromPixmap(EveryAlpha(40, 30));
+    struct Case {
+        const char* name;
+        std::function<void()> state;
+        bool leftOut;
+    };
+    const Case cases[] = {
+        {"faded out", [&] { r->SetAlpha(0.001f); }, true},
+        {"light at no alpha", [&] { r->SetBlend(platform::LIGHTBLEND); r->SetAlpha(0); }, true},
+        {"light of no colour", [&] { r->SetBlend(platform::LIGHTBLEND); r->SetColor(0, 0, 0); }, true},
+        {"scaled to nothing", [&] { r->SetScale(0, 1); }, true},
+        {"light of a little colour", [&] { r->SetBlend(platform::LIGHTBLEND); r->SetColor(0, 0, 3); }, false},
+        {"solid at no alpha", [&] { r->SetBlend(platform::SOLIDBLEND); r->SetAlpha(0); }, false},
+        {"shade at no alpha", [&] { r->SetBlend(platform::SHADEBLEND); r->SetAlpha(0); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SolidRect(90, 90, 90, 0, 0, 800, 600);
+        r->Flip(false);
+        const int skipped = gl->FramesSkipped();
+        SolidRect(90, 90, 90, 0, 0, 800, 600);
+        c.state();
+        r->DrawImage(*picture, 100, 100);
+        r->DrawSubImageRect(*picture, 200, 100, 20, 20, 5, 5, 10, 10);
+        Neutral();
+        r->Flip(false);
+        EXPECT_EQ(gl->FramesSkipped() - skipped, c.leftOut ? 1 : 0);
+    }
+
+    // Left out, a picture keeps the texture it has through a screen
+    // change, and one that never showed gets none.
+    auto unseen = Image::FromPixmap(EveryAlpha(40, 30));
+    r->ReleaseUnusedPictures();
+    SolidRect(90, 90, 90, 0, 0, 800, 600);
+    r->SetAlpha(0);
+    r->DrawImage(*picture, 100, 100);
+    r->DrawImage(*unseen, 100, 100);
+    Neutral();
+    r->DrawOval(10, 10, 5, 5);   // a frame that is drawn
+    r->Flip(false);
+    EXPECT_TRUE(picture->DriverData(0));
+    EXPECT_FALSE(unseen->DriverData(0));
+}
+
 TEST_F(DisplayWindow, AFrameDrawnAgainInPartHasThePixelsOfTheWholeFrame) {
     auto* gl = static_cast<platform::GlRenderer*>(r);
     auto glow = Image::FromPixmap(AlphaRamp(0x80FFC0));
