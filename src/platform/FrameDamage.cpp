@@ -12,11 +12,6 @@ namespace {
 // Half of the screen or more: drawing it whole costs no more.
 constexpr long kWholeArea = long(kLogicalWidth) * kLogicalHeight / 2;
 
-ScreenRect Viewport(const DrawState& s) {
-    const ScreenRect screen{0, 0, kLogicalWidth, kLogicalHeight};
-    return Intersection(screen, {s.viewX, s.viewY, s.viewX + s.viewW, s.viewY + s.viewH});
-}
-
 // The pixels a box of the shape's own space can reach once transformed.
 ScreenRect Reach(const DrawState& s, float x, float y, float left, float top, float right, float bottom) {
     const ScreenPoint corners[4] = {TransformPoint(s, x, y, left, top), TransformPoint(s, x, y, right, top),
@@ -73,13 +68,18 @@ void Add(FrameDamage& d, ScreenRect r) {
 
 }  // namespace
 
+ScreenRect ViewportRect(const DrawState& s) {
+    const ScreenRect screen{0, 0, kLogicalWidth, kLogicalHeight};
+    return Intersection(screen, {s.viewX, s.viewY, s.viewX + s.viewW, s.viewY + s.viewH});
+}
+
 ScreenRect CommandBounds(const DrawCommand& c, float pictureW, float pictureH) {
     const DrawState& s = c.state;
     const float* v = c.v;
     ScreenRect r;
     switch (c.kind) {
     case DrawCommand::Clear:
-        return Viewport(s);
+        return ViewportRect(s);
     case DrawCommand::Rect:
     case DrawCommand::Oval:
         r = Reach(s, v[0], v[1], std::min(0.0f, v[2]), std::min(0.0f, v[3]), std::max(0.0f, v[2]),
@@ -107,7 +107,7 @@ ScreenRect CommandBounds(const DrawCommand& c, float pictureW, float pictureH) {
         break;
     }
     }
-    return Intersection(r, Viewport(s));
+    return Intersection(r, ViewportRect(s));
 }
 
 void FindDamage(const DrawList& shown, const DrawList& next, FrameDamage& out) {

@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// The part of the logical screen the state's viewport lets drawing reach.
+ScreenRect ViewportRect(const DrawState& s);
+
 // The part of the logical screen a recorded command can change, with a
 // pixel to spare for filtering and rounding; a picture's size is given,
 // as the command holds only its handle. Clipped to the command's viewport.

@@ -394,13 +394,8 @@ bool GlRenderer::Exact(const DrawCommand& c) const {
 
 bool GlRenderer::Covers(const DrawCommand& c, const ScreenRect& r) const {
     const DrawState& s = c.state;
-    const ScreenRect view = Intersection({0, 0, kLogicalWidth, kLogicalHeight},
-                                         {s.viewX, s.viewY, s.viewX + s.viewW, s.viewY + s.viewH});
-    auto inside = [&](const ScreenRect& area) {
-        const ScreenRect a = Intersection(area, view);
-        return a.x0 <= r.x0 && a.y0 <= r.y0 && r.x1 <= a.x1 && r.y1 <= a.y1;
-    };
-    if (c.kind == DrawCommand::Clear) return inside(view);
+    const ScreenRect view = ViewportRect(s);
+    if (c.kind == DrawCommand::Clear) return view.Contains(r);
     if (c.kind != DrawCommand::Picture && c.kind != DrawCommand::SubPicture) return false;
     // Drawn without blending (ApplyState), or faded by the blend colour at
     // full alpha, which leaves nothing of what lies beneath either.
@@ -415,7 +410,7 @@ bool GlRenderer::Covers(const DrawCommand& c, const ScreenRect& r) const {
         if (!Whole(w) || !Whole(h)) return false;
     }
     const int x0 = int(c.v[0] + s.originX - c.handleX), y0 = int(c.v[1] + s.originY - c.handleY);
-    return inside({x0, y0, x0 + int(w), y0 + int(h)});
+    return Intersection(view, {x0, y0, x0 + int(w), y0 + int(h)}).Contains(r);
 }
 
 void GlRenderer::Execute() {

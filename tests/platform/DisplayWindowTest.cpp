@@ -95,6 +95,36 @@ protected:
         Neutral();
     }
 
+    struct DrawCase {
+        const char* name;
+        std::function<void()> draw;
+    };
+    // Each case drawn over the felt and a light panel, and the top-left
+    // w x h of the screen read back after it.
+    template <std::size_t N>
+    std::vector<Pixmap> ShotOfEach(const DrawCase (&cases)[N], int w, int h) {
+        std::vector<Pixmap> shots;
+        for (const DrawCase& c : cases) {
+            r->Cls();
+            SolidRect(40, 90, 50, 0, 0, 800, 600);
+            SolidRect(200, 200, 220, 110, 100, 60, 40);
+            c.draw();
+            Neutral();
+            shots.push_back(r->GrabScreen(0, 0, w, h));
+            r->Flip(false);
+        }
+        return shots;
+    }
+
+    // The same pixels, case by case.
+    template <std::size_t N>
+    static void ExpectAlike(const DrawCase (&cases)[N], const std::vector<Pixmap>& a, const std::vector<Pixmap>& b) {
+        for (std::size_t i = 0; i < N; ++i) {
+            SCOPED_TRACE(cases[i].name);
+            EXPECT_EQ(Differing(a[i], b[i]), 0);
+        }
+    }
+
     SdlDisplay display;
     Renderer* r = nullptr;
 };
@@ -625,11 +655,7 @@ TEST_F(DisplayWindow, PicturesCopiedThroughTheShaderProgramHaveThePixelsOfTheFix
     auto sprite = Image::FromPixmap(TwoColours(40, 20));
     sprite->MidHandle();
     auto font = Carlito(20);
-    struct Case {
-        const char* name;
-        std::function<void()> draw;
-    };
-    const Case cases[] = {
+    const DrawCase cases[] = {
         {"opaque, exact", [&] { r->DrawImage(*sprite, 100, 100); }},
         {"see-through, exact", [&] { r->DrawImage(*ramp, 100, 100); }},
         {"tinted", [&] { r->SetColor(200, 90, 30); r->DrawImage(*ramp, 100, 100); }},
@@ -644,25 +670,12 @@ TEST_F(DisplayWindow, PicturesCopiedThroughTheShaderProgramHaveThePixelsOfTheFix
     };
     auto drawAll = [&](bool programs) {
         ReopenWithPrograms(programs);
-        std::vector<Pixmap> shots;
-        for (const Case& c : cases) {
-            r->Cls();
-            SolidRect(40, 90, 50, 0, 0, 800, 600);
-            SolidRect(200, 200, 220, 110, 100, 60, 40);
-            c.draw();
-            Neutral();
-            shots.push_back(r->GrabScreen(0, 0, 240, 200));
-            r->Flip(false);
-        }
-        return shots;
+        return ShotOfEach(cases, 240, 200);
     };
     const std::vector<Pixmap> fixed = drawAll(false);
     const std::vector<Pixmap> shaded = drawAll(true);
     if (!static_cast<platform::GlRenderer*>(r)->DrawsWithPrograms()) GTEST_SKIP() << "this driver runs no shaders";
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].name);
-        EXPECT_EQ(Differing(fixed[i], shaded[i]), 0);
-    }
+    ExpectAlike(cases, fixed, shaded);
 }
 
 TEST_F(DisplayWindow, PicturesWithPowerOfTwoSidesShowTheSamePixelsFromTheirLongerTextures) {
@@ -675,11 +688,7 @@ TEST_F(DisplayWindow, PicturesWithPowerOfTwoSidesShowTheSamePixelsFromTheirLonge
     auto mipped = Image::FromPixmap(EveryAlpha(64, 8), platform::FILTEREDIMAGE | platform::MIPMAPPEDIMAGE);
     auto line = Image::FromPixmap(EveryAlpha(1, 4), platform::FILTEREDIMAGE);
     auto font = Carlito(20);
-    struct Case {
-        const char* name;
-        std::function<void()> draw;
-    };
-    const Case cases[] = {
+    const DrawCase cases[] = {
         {"exact", [&] { r->DrawImage(*small, 100, 100); }},
         {"scaled and turned", [&] { r->SetScale(3.3f, 2.1f); r->SetRotation(20); r->DrawImage(*small, 110, 100); }},
         {"part of it, stretched", [&] { r->DrawSubImageRect(*small, 80, 80, 90, 70, 20, 8, 12, 8); }},
@@ -694,25 +703,13 @@ TEST_F(DisplayWindow, PicturesWithPowerOfTwoSidesShowTheSamePixelsFromTheirLonge
         // Textures are made as they are first drawn.
         platform::GlAllowLongerSides(longer);
         ReopenWithPrograms(true);
-        std::vector<Pixmap> shots;
-        for (const Case& c : cases) {
-            r->Cls();
-            SolidRect(40, 90, 50, 0, 0, 800, 600);
-            SolidRect(200, 200, 220, 110, 100, 60, 40);
-            c.draw();
-            Neutral();
-            shots.push_back(r->GrabScreen(0, 0, 260, 220));
-            r->Flip(false);
-        }
+        std::vector<Pixmap> shots = ShotOfEach(cases, 260, 220);
         platform::GlAllowLongerSides(true);
         return shots;
     };
     const std::vector<Pixmap> own = drawAll(false);
     const std::vector<Pixmap> longer = drawAll(true);
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].name);
-        EXPECT_EQ(Differing(own[i], longer[i]), 0);
-    }
+    ExpectAlike(cases, own, longer);
 }
 
 TEST_F(DisplayWindow, ColouredLightAndFadedPicturesAreAStepFromTheFixedPipelineWhateverIsDrawnNearThem) {
