@@ -74,7 +74,7 @@ if [ -z "${ZM_PROBE_IN_X:-}" ]; then
   [ -n "$full_screen" ] && args+=(--full-screen "$full_screen")
   [ "$answer" = 1 ] && args+=(--answer)
   [ "$warm_cache" = 1 ] && args+=(--warm-shader-cache)
-  ZM_PROBE_IN_X=1 exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "${args[@]}"
+  ZM_PROBE_IN_X=1 exec xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" bash "$0" "${args[@]}"
 fi
 
 tmp=$(mktemp -d)

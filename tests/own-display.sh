@@ -5,7 +5,10 @@
 # The server is Xvfb with one 1024 x 768 screen unless options are given
 # (for example "-screen 0 1280x1024x24 -fp built-ins --"). It takes the first
 # free display number itself (-displayfd), so servers started at the same
-# moment never race for one, and it ends with the command.
+# moment never race for one, and it ends with the command. It never resets:
+# by default an X server starts afresh whenever its last client leaves, and
+# a client that connects while it does so (the game started just after the
+# window manager or the last game ended, on a busy machine) is refused.
 # A test program asked only to list its tests runs without a server.
 set -euo pipefail
 server_args=()
@@ -31,7 +34,7 @@ trap cleanup EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 
-Xvfb -displayfd 3 -nolisten tcp "${server_args[@]}" 3>"$work/display" >"$work/server.log" 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -noreset "${server_args[@]}" 3>"$work/display" >"$work/server.log" 2>&1 &
 server=$!
 for _ in $(seq 1 200); do
   if [ -s "$work/display" ] && grep -q '^[0-9]' "$work/display"; then break; fi

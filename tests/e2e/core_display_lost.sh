@@ -13,8 +13,9 @@ out=$(cd "$out" && pwd)
 
 . "$(dirname "$0")/lib/screens.bash"
 
-# The server writes its display number to fd 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$tmp/display" 2> "$tmp/xvfb.log" &
+# The server writes its display number to fd 3 once it accepts clients. It
+# does not start afresh when a client leaves, which would refuse the game.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> "$tmp/display" 2> "$tmp/xvfb.log" &
 xpid=$!
 trap 'kill "$xpid" 2>/dev/null || true; rm -rf "$tmp"' EXIT
 for _ in $(seq 1 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
