@@ -467,24 +467,19 @@ void GlRenderer::ExecuteOne(const DrawCommand& c, Image* image) {
             // Held to a rectangle, a clear costs a software renderer a
             // program of its own; a rectangle of the clear colour drawn
             // without blending, over the viewport, gives the same pixels.
-            DrawState fill;
-            fill.r = s.clsR;
-            fill.g = s.clsG;
-            fill.b = s.clsB;
-            fill.blend = SOLIDBLEND;
-            fill.viewX = s.viewX;
-            fill.viewY = s.viewY;
-            fill.viewW = s.viewW;
-            fill.viewH = s.viewH;
-            ApplyState(fill, false, true);
-            const float x0 = float(s.viewX), y0 = float(s.viewY);
-            const float x1 = x0 + float(s.viewW), y1 = y0 + float(s.viewH);
-            glBegin(GL_QUADS);
-            glVertex2f(x0, y0);
-            glVertex2f(x1, y0);
-            glVertex2f(x1, y1);
-            glVertex2f(x0, y1);
-            glEnd();
+            DrawCommand fill;
+            fill.kind = DrawCommand::Rect;
+            fill.state.r = s.clsR;
+            fill.state.g = s.clsG;
+            fill.state.b = s.clsB;
+            fill.state.blend = SOLIDBLEND;
+            fill.state.viewX = s.viewX;
+            fill.state.viewY = s.viewY;
+            fill.state.viewW = s.viewW;
+            fill.state.viewH = s.viewH;
+            const float rect[4] = {float(s.viewX), float(s.viewY), float(s.viewW), float(s.viewH)};
+            std::copy(std::begin(rect), std::end(rect), fill.v);
+            ExecuteOne(fill, nullptr);
             break;
         }
         const float r = ClampByte(s.clsR) / 255.0f, g = ClampByte(s.clsG) / 255.0f, b = ClampByte(s.clsB) / 255.0f;
