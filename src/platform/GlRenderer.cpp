@@ -55,6 +55,8 @@ void GlRenderer::Attach(SDL_Window* window) {
     framesShown_ = framesSkipped_ = framesInPart_ = 0;
     lastPixelsDrawn_ = 0;
     clipping_ = false;
+    underlay_.Lost();
+    framesUnderlayUnused_ = underlaysDrawn_ = 0;
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -88,6 +90,7 @@ void GlRenderer::Detach() {
     scaled_ = false;
     store_.End();
     programs_.Release();
+    underlay_.Forget();
     window_ = nullptr;
     // The context goes first, so that pictures released with the lists
     // leave their textures to it.
@@ -106,6 +109,8 @@ bool GlRenderer::UpdateViewport() {
     drawableW_ = w;
     drawableH_ = h;
     box_ = FitLogicalScreen(w, h);
+    // The copy of what lay beneath was taken from the old target.
+    underlay_.Forget();
     store_.Start(w, h);
     // A picture shown at another size than its own is drawn at its own on
     // the canvas and scaled as a whole; at its own size, or where there is
@@ -424,30 +429,100 @@ void GlRenderer::Execute() {
     }
 }
 
+std::size_t GlRenderer::LastCover(const ScreenRect& r) const {
+    for (std::size_t k = frame_.Size(); k-- > 0;)
+        if (Covers(frame_[k], r)) return k;
+    return 0;
+}
+
+bool GlRenderer::Changed(std::size_t i, std::size_t unchangedHead) const {
+    if (frame_.Size() != shown_.Size()) return i >= unchangedHead;
+    return !SameCommand(shown_[i], frame_[i]);
+}
+
+bool GlRenderer::FollowsUnderlay(std::size_t& after) const {
+    // Beneath the copy's rectangle, this frame must draw what the copy was
+    // taken from before anything else: from the last command that hides
+    // all beneath it there, the commands that reach it, one for one.
+    const ScreenRect& r = underlay_.Rect();
+    const std::vector<DrawCommand>& beneath = underlay_.Beneath();
+    std::size_t matched = 0;
+    std::size_t k = LastCover(r);
+    for (; k < frame_.Size() && matched < beneath.size(); ++k) {
+        if (!frame_[k].bounds.Overlaps(r)) continue;
+        if (!SameCommand(frame_[k], beneath[matched])) return false;
+        ++matched;
+    }
+    after = k;
+    return matched == beneath.size();
+}
+
 void GlRenderer::ExecuteWithin(const FrameDamage& damage) {
     // Outside the rectangles both frames are made of the same commands in
     // the same order, so the pixels kept there are this frame's already;
     // within them, the whole frame is drawn again in order.
     clipping_ = true;
     lastPixelsDrawn_ = 0;
+    // The largest rectangle may be offered for a copy of what lies beneath
+    // what changed in it (GlUnderlay); a smaller one does not take the
+    // place of a copy in use.
+    int offered = -1;
+    for (int i = 0; i < damage.count; ++i) {
+        const long area = damage.rects[i].Area();
+        if (area >= kUnderlayArea && (offered < 0 || area > damage.rects[offered].Area())) offered = i;
+    }
+    if (offered >= 0 && underlay_.Holds() && framesUnderlayUnused_ < kUnderlayPatience &&
+        damage.rects[offered].Area() < underlay_.Rect().Area())
+        offered = -1;
+    std::size_t unchangedHead = 0;
+    if (frame_.Size() != shown_.Size())
+        while (unchangedHead < frame_.Size() && unchangedHead < shown_.Size() &&
+               SameCommand(shown_[unchangedHead], frame_[unchangedHead]))
+            ++unchangedHead;
+    bool underlayDrawn = false;
     for (int i = 0; i < damage.count; ++i) {
         clip_ = damage.rects[i];
         lastPixelsDrawn_ += clip_.Area();
         // From the last command that hides all beneath it there: a clear
         // held to a rectangle costs a software renderer a program of its
         // own, and pictures hidden beneath the background cost their pixels.
-        std::size_t first = 0;
-        for (std::size_t k = frame_.Size(); k-- > 0;) {
-            if (Covers(frame_[k], clip_)) {
-                first = k;
-                break;
-            }
+        std::size_t k = LastCover(clip_);
+        std::size_t after = 0;
+        if (underlay_.Holds() && underlay_.Rect().Contains(clip_) && FollowsUnderlay(after)) {
+            // Or from the copy of what lies beneath, after the commands it
+            // holds.
+            programs_.Use(GlPrograms::Copy);
+            underlay_.Draw(ToTarget(clip_));
+            NoteUnderlayDrawn();
+            underlayDrawn = true;
+            k = after;
+            offered = i == offered ? -1 : offered;
         }
-        for (std::size_t k = first; k < frame_.Size(); ++k) {
+        // The commands that reach the rectangle, up to the first that
+        // changed there.
+        std::size_t take = frame_.Size();
+        if (i == offered) {
+            beneathScratch_.clear();
+            for (std::size_t j = k; j < frame_.Size(); ++j) {
+                if (!frame_[j].bounds.Overlaps(clip_)) continue;
+                if (Changed(j, unchangedHead)) { take = j; break; }
+                beneathScratch_.push_back(&frame_[j]);
+            }
+            // One command alone would be a copy of itself.
+            if (beneathScratch_.size() < 2 || take == frame_.Size() ||
+                !underlay_.Offer(clip_, beneathScratch_.data(), beneathScratch_.size()))
+                take = frame_.Size();
+        }
+        for (; k < frame_.Size(); ++k) {
+            if (k == take) {
+                boundTexture_ = underlay_.Take(ToTarget(clip_));
+                framesUnderlayUnused_ = 0;
+            }
             const DrawCommand& c = frame_[k];
             if (c.bounds.Overlaps(clip_)) ExecuteOne(c, c.image.get());
         }
     }
+    if (!underlayDrawn && framesUnderlayUnused_ < kUnderlayPatience) ++framesUnderlayUnused_;
     clipping_ = false;
     // What is not drawn again stays on screen, its pictures in use.
     for (std::size_t k = 0; k < frame_.Size(); ++k) {
@@ -456,6 +531,16 @@ void GlRenderer::ExecuteWithin(const FrameDamage& damage) {
     }
     std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
     executed_ = frame_.Size();
+}
+
+void GlRenderer::NoteUnderlayDrawn() {
+    ++underlaysDrawn_;
+    framesUnderlayUnused_ = 0;
+    // What the copy left set.
+    appliedBlend_ = SOLIDBLEND;
+    appliedTextured_ = 1;
+    boundTexture_ = underlay_.Texture();
+    std::fill(std::begin(appliedScissor_), std::end(appliedScissor_), -1);
 }
 
 void GlRenderer::ExecuteOne(const DrawCommand& c, Image* image) {

@@ -21,6 +21,7 @@
 #include "platform/GlCanvas.h"
 #include "platform/GlFrameStore.h"
 #include "platform/GlPrograms.h"
+#include "platform/GlUnderlay.h"
 #include "platform/Letterbox.h"
 #include "platform/Renderer.h"
 
@@ -69,6 +70,9 @@ public:
     int FramesSkipped() const { return framesSkipped_; }
     int FramesDrawnInPart() const { return framesInPart_; }
     long LastFramePixelsDrawn() const { return lastPixelsDrawn_; }
+    // Damaged rectangles drawn from a copy of what lay beneath what changed
+    // in them (GlUnderlay), since the display opened.
+    int UnderlaysDrawn() const { return underlaysDrawn_; }
     // Textures let go after the last screen change.
     int TexturesReleased() const { return texturesReleased_; }
     // Whether plain copies of pictures go through the shader program.
@@ -97,6 +101,17 @@ private:
     void Execute();
     // Carries out the whole frame again within each damaged rectangle only.
     void ExecuteWithin(const FrameDamage& damage);
+    // The last command of the frame that covers the rectangle (Covers), or
+    // the first command.
+    std::size_t LastCover(const ScreenRect& r) const;
+    // Whether the frame's command differs from the frame on screen; where
+    // the lists differ in length, every command from the first that is not
+    // alike (unchangedHead) on counts.
+    bool Changed(std::size_t i, std::size_t unchangedHead) const;
+    // Whether the frame draws the underlay's commands first within its
+    // rectangle, and where the commands after them begin.
+    bool FollowsUnderlay(std::size_t& after) const;
+    void NoteUnderlayDrawn();
     // Puts the canvas into the frame the window shows: the damaged parts,
     // or all of it.
     void Present(bool inPart);
@@ -180,6 +195,16 @@ private:
     FrameDamage damage_;
     bool clipping_ = false;
     ScreenRect clip_;
+    // The copy of what lies beneath a part that keeps changing. A rectangle
+    // smaller than this is drawn again as cheaply as copied; and a smaller
+    // rectangle than the copy's takes its place only after this many frames
+    // drawn in part went without it.
+    static constexpr long kUnderlayArea = 128L * 128;
+    static constexpr int kUnderlayPatience = 30;
+    GlUnderlay underlay_;
+    std::vector<const DrawCommand*> beneathScratch_;
+    int framesUnderlayUnused_ = 0;
+    int underlaysDrawn_ = 0;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -268,6 +269,108 @@ TEST_F(CanvasWindow, AFrameShowsTheSamePixelsWhateverPartsWereDrawnBeforeIt) {
             const Pixmap whole = WindowArea(display.Window(), "platform_canvas_wander_" + name + "_whole.png");
             ASSERT_FALSE(inParts.Empty()) << "no screenshot of the window";
             EXPECT_EQ(Differing(inParts, whole), 0) << "presented in part, the window shows another frame";
+        }
+}
+
+// The title's header: a light pulsing over a picture that lets the felt and
+// a panel show through it. Once it has settled, the frames draw the light
+// over a copy of what lies beneath it; whatever changes beneath, or comes
+// over it, the frame shows the very pixels of the same frame drawn whole.
+// At the picture's own size, and scaled on the canvas and straight.
+TEST_F(CanvasWindow, APulsingLightOverACopyOfWhatLiesBeneathShowsTheWholeFramesPixels) {
+    queue.SetPump(&pump);
+    Pixmap pixels(240, 160);
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 240; ++x)
+            pixels.WritePixel(x, y, (uint32_t((x * 7 + y * 3) % 256) << 24) | Rgb(x, 255 - y, (x + y) % 256));
+    auto header = Image::FromPixmap(pixels);
+    struct Scene {
+        int grey = 30, panelRed = 120;
+        float headerAlpha = 1, headerX = 460;
+        bool sparkle = false;
+        float sparkleX = 520;
+    };
+    auto draw = [&](const Scene& s) {
+        queue.PumpOnce();
+        while (queue.Peek()) queue.Take();
+        r->SetBlend(platform::SOLIDBLEND);
+        r->SetColor(255, 255, 255);
+        r->DrawImage(*felt, 0, 0);
+        r->SetColor(s.panelRed, 60, 30);
+        r->DrawRect(470, 80, 120, 60);
+        r->SetBlend(platform::ALPHABLEND);
+        r->SetColor(255, 255, 255);
+        r->SetAlpha(s.headerAlpha);
+        r->DrawImage(*header, s.headerX, 60);
+        r->SetAlpha(1);
+        r->SetBlend(platform::LIGHTBLEND);
+        r->SetColor(s.grey, s.grey, s.grey);
+        r->DrawImage(*header, s.headerX, 60);
+        if (s.sparkle) {
+            r->SetColor(255, 200, 80);
+            r->DrawOval(s.sparkleX, 110, 30, 30);
+        }
+        r->SetBlend(platform::ALPHABLEND);
+        r->SetColor(255, 255, 255);
+        r->DrawImage(*sprite, 100, 400);
+        r->Flip(false);
+    };
+    struct Step {
+        const char* name;
+        std::function<void(Scene&)> change;
+        bool overCopy;
+    };
+    const auto pulse = [](Scene& s) { ++s.grey; };
+    const Step steps[] = {
+        {"the light pulses", pulse, false},
+        {"it pulses again: the copy is taken", pulse, false},
+        {"it pulses over the copy", pulse, true},
+        {"a sparkle comes over the light", [&](Scene& s) { pulse(s); s.sparkle = true; }, true},
+        {"the sparkle moves, the light holding still", [](Scene& s) { s.sparkleX += 20; }, true},
+        {"the picture beneath the light fades a little", [&](Scene& s) { pulse(s); s.headerAlpha = 0.9f; }, false},
+        {"the light pulses over the faded picture", pulse, false},
+        {"and again: a new copy is taken", pulse, false},
+        {"it pulses over the new copy", pulse, true},
+        {"the panel beneath changes colour", [&](Scene& s) { pulse(s); s.panelRed = 200; }, false},
+        {"the header moves a pixel", [&](Scene& s) { pulse(s); s.headerX = 461; }, false},
+    };
+    struct Setup {
+        int w, h;
+        bool canvas;
+    };
+    for (const bool backBuffer : {true, false})
+        for (const Setup& setup : {Setup{800, 600, true}, Setup{1000, 700, true}, Setup{1000, 700, false}}) {
+            const std::string name = std::to_string(setup.w) + "x" + std::to_string(setup.h) +
+                                     (setup.canvas ? "" : "-straight") + (backBuffer ? "-back-buffer" : "-offscreen");
+            SCOPED_TRACE(name);
+            platform::GlFrameStore::AllowBackBuffer(backBuffer);
+            GlRenderer::AllowCanvas(setup.canvas);
+            if (!OpenSized(setup.w, setup.h)) GTEST_SKIP() << "the X server did not resize the window";
+            Scene scene;
+            draw(scene);
+            for (const Step& step : steps) {
+                SCOPED_TRACE(step.name);
+                step.change(scene);
+                const int inPart = r->FramesDrawnInPart();
+                const int overCopy = r->UnderlaysDrawn();
+                draw(scene);
+                if (r->FramesDrawnInPart() == inPart)
+                    GTEST_SKIP() << "this driver keeps no frame: every frame is drawn whole";
+                EXPECT_EQ(r->UnderlaysDrawn() - overCopy, step.overCopy ? 1 : 0);
+                const Pixmap inParts = r->GrabScreen(0, 0, 800, 600);
+                r->ForceRedraw();
+                draw(scene);
+                EXPECT_EQ(Differing(inParts, r->GrabScreen(0, 0, 800, 600)), 0);
+            }
+            // What the window shows of a frame drawn over the copy.
+            pulse(scene);
+            draw(scene);
+            const Pixmap inParts = WindowArea(display.Window(), "platform_underlay_" + name + "_in_part.png");
+            r->ForceRedraw();
+            draw(scene);
+            const Pixmap whole = WindowArea(display.Window(), "platform_underlay_" + name + "_whole.png");
+            ASSERT_FALSE(inParts.Empty()) << "no screenshot of the window";
+            EXPECT_EQ(Differing(inParts, whole), 0) << "the window shows another frame";
         }
 }
 
