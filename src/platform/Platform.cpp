@@ -61,6 +61,13 @@ bool InstallRealServices() {
     // holes in the heap that stay resident; pages of their own go back to
     // the system when freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Mesa's software renderer takes a 64 KB block for each frame's drawing
+    // and frees it when the frame is done. At the top of the heap, freed,
+    // it went back to the system at every frame and came back as new pages
+    // to fault in and clear at the next, with every thread's address
+    // translations flushed each time: about 1 % of a core on an idle title.
+    // Up to this much free at the top stays.
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     // The event subsystem also turns SIGTERM and SIGINT into a quit event,
     // so a termination request reaches the game as a close request.
     // Why, on standard error, ahead of the caller's report.
