@@ -717,6 +717,8 @@ void GlRenderer::Flip(bool sync) {
 
 void GlRenderer::ReleaseUnusedPictures() {
     Renderer::ReleaseUnusedPictures();
+    // What lay beneath on the screen left behind goes with its pictures.
+    if (window_) underlay_.Forget();
     // A frame left out as unchanged draws nothing, so the next frame that
     // is drawn (whole or in part) tells what is still in use.
     releaseUnused_ = true;

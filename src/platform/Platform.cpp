@@ -67,7 +67,7 @@ bool InstallRealServices() {
     // to fault in and clear at the next, with every thread's address
     // translations flushed each time: about 1 % of a core on an idle title.
     // Up to this much free at the top stays.
-    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
     // The event subsystem also turns SIGTERM and SIGINT into a quit event,
     // so a termination request reaches the game as a close request.
     // Why, on standard error, ahead of the caller's report.

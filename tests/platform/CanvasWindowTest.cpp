@@ -333,6 +333,12 @@ TEST_F(CanvasWindow, APulsingLightOverACopyOfWhatLiesBeneathShowsTheWholeFramesP
         {"it pulses over the new copy", pulse, true},
         {"the panel beneath changes colour", [&](Scene& s) { pulse(s); s.panelRed = 200; }, false},
         {"the header moves a pixel", [&](Scene& s) { pulse(s); s.headerX = 461; }, false},
+        {"it pulses there", pulse, false},
+        {"and again: a copy is taken there", pulse, false},
+        {"the screen changes: the copy goes with the screen's pictures",
+         [&](Scene& s) { pulse(s); r->ReleaseUnusedPictures(); }, false},
+        {"the light pulses on the new screen: a new copy is taken", pulse, false},
+        {"it pulses over the new copy", pulse, true},
     };
     struct Setup {
         int w, h;
