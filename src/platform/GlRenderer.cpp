@@ -496,7 +496,7 @@ void GlRenderer::ExecuteWithin(const FrameDamage& damage) {
             NoteUnderlayDrawn();
             underlayDrawn = true;
             k = after;
-            offered = i == offered ? -1 : offered;
+            if (i == offered) offered = -1;
         }
         // The commands that reach the rectangle, up to the first that
         // changed there.

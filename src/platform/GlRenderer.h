@@ -13,7 +13,9 @@
 // not drawn or shown again: an idle screen costs a software renderer
 // nothing. Where the driver lets the frame on screen be kept (in the back
 // buffer or offscreen), a frame that differs in a few places is drawn again
-// only there, so that a sparkle or a pulsing title costs what it covers. Opaque drawing goes
+// only there, so that a sparkle or a pulsing title costs what it covers; a
+// part that changes frame after frame over layers that stay the same is
+// drawn over a copy of those layers (GlUnderlay). Opaque drawing goes
 // without blending, and pictures drawn one texel to a pixel sample the
 // nearest texel, which gives the same pixels.
 #include "platform/DrawList.h"
