@@ -117,6 +117,7 @@ void FindDamage(const DrawList& shown, const DrawList& next, FrameDamage& out) {
     const std::size_t b = next.Size();
     std::size_t head = 0;
     while (head < a && head < b && SameCommand(shown[head], next[head])) ++head;
+    out.head = head;
     std::size_t tail = 0;
     while (tail < a - head && tail < b - head && SameCommand(shown[a - 1 - tail], next[b - 1 - tail])) ++tail;
     if (a == b) {

@@ -22,6 +22,8 @@ struct FrameDamage {
     int count = 0;
     bool whole = false;
     ScreenRect rects[kMaxRects];
+    // Commands alike at the start of both lists.
+    std::size_t head = 0;
 };
 
 // Compares the frame on screen with the next one. Commands alike at the

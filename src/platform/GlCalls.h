@@ -44,6 +44,9 @@ const FramebufferCalls& GlFramebufferCalls();
 // with nothing left made, where the driver has no framebuffer objects or
 // cannot complete this one.
 bool MakeTextureFramebuffer(int width, int height, GLint filter, GLuint& fbo, GLuint& texture);
+// Binds the texture and gives it one level of the size, its pixels
+// undefined, in the order above, filtered as given, clamped to its edges.
+void SetUpFrameTexture(GLuint texture, int width, int height, GLint filter);
 // Binds the window's framebuffer again and deletes both.
 void DeleteTextureFramebuffer(GLuint fbo, GLuint texture);
 

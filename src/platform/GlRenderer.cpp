@@ -435,8 +435,8 @@ std::size_t GlRenderer::LastCover(const ScreenRect& r) const {
     return 0;
 }
 
-bool GlRenderer::Changed(std::size_t i, std::size_t unchangedHead) const {
-    if (frame_.Size() != shown_.Size()) return i >= unchangedHead;
+bool GlRenderer::Changed(std::size_t i, const FrameDamage& damage) const {
+    if (frame_.Size() != shown_.Size()) return i >= damage.head;
     return !SameCommand(shown_[i], frame_[i]);
 }
 
@@ -474,29 +474,25 @@ void GlRenderer::ExecuteWithin(const FrameDamage& damage) {
     if (offered >= 0 && underlay_.Holds() && framesUnderlayUnused_ < kUnderlayPatience &&
         damage.rects[offered].Area() < underlay_.Rect().Area())
         offered = -1;
-    std::size_t unchangedHead = 0;
-    if (frame_.Size() != shown_.Size())
-        while (unchangedHead < frame_.Size() && unchangedHead < shown_.Size() &&
-               SameCommand(shown_[unchangedHead], frame_[unchangedHead]))
-            ++unchangedHead;
     bool underlayDrawn = false;
     for (int i = 0; i < damage.count; ++i) {
         clip_ = damage.rects[i];
         lastPixelsDrawn_ += clip_.Area();
-        // From the last command that hides all beneath it there: a clear
-        // held to a rectangle costs a software renderer a program of its
-        // own, and pictures hidden beneath the background cost their pixels.
-        std::size_t k = LastCover(clip_);
-        std::size_t after = 0;
-        if (underlay_.Holds() && underlay_.Rect().Contains(clip_) && FollowsUnderlay(after)) {
-            // Or from the copy of what lies beneath, after the commands it
+        std::size_t k = 0;
+        if (underlay_.Holds() && underlay_.Rect().Contains(clip_) && FollowsUnderlay(k)) {
+            // From the copy of what lies beneath, after the commands it
             // holds.
             programs_.Use(GlPrograms::Copy);
             underlay_.Draw(ToTarget(clip_));
             NoteUnderlayDrawn();
             underlayDrawn = true;
-            k = after;
             if (i == offered) offered = -1;
+        } else {
+            // From the last command that hides all beneath it there: a clear
+            // held to a rectangle costs a software renderer a program of its
+            // own, and pictures hidden beneath the background cost their
+            // pixels.
+            k = LastCover(clip_);
         }
         // The commands that reach the rectangle, up to the first that
         // changed there.
@@ -505,7 +501,7 @@ void GlRenderer::ExecuteWithin(const FrameDamage& damage) {
             beneathScratch_.clear();
             for (std::size_t j = k; j < frame_.Size(); ++j) {
                 if (!frame_[j].bounds.Overlaps(clip_)) continue;
-                if (Changed(j, unchangedHead)) { take = j; break; }
+                if (Changed(j, damage)) { take = j; break; }
                 beneathScratch_.push_back(&frame_[j]);
             }
             // One command alone would be a copy of itself.

@@ -108,8 +108,8 @@ private:
     std::size_t LastCover(const ScreenRect& r) const;
     // Whether the frame's command differs from the frame on screen; where
     // the lists differ in length, every command from the first that is not
-    // alike (unchangedHead) on counts.
-    bool Changed(std::size_t i, std::size_t unchangedHead) const;
+    // alike (damage.head) on counts.
+    bool Changed(std::size_t i, const FrameDamage& damage) const;
     // Whether the frame draws the underlay's commands first within its
     // rectangle, and where the commands after them begin.
     bool FollowsUnderlay(std::size_t& after) const;

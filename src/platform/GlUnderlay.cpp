@@ -1,8 +1,6 @@
 #include "platform/GlUnderlay.h"
 
-#include <GL/gl.h>
-#include <GL/glext.h>
-
+#include "platform/GlCalls.h"
 #include "platform/TextureSides.h"
 
 namespace platform {
@@ -36,16 +34,12 @@ unsigned GlUnderlay::Take(const DrawableRect& target) {
     // code of its own (TextureSides); the copy lies in the bottom-left part.
     const int w = TextureSide(target.w), h = TextureSide(target.h);
     if (texture_ == 0) glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
     if (w != textureW_ || h != textureH_) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+        SetUpFrameTexture(texture_, w, h, GL_NEAREST);
         textureW_ = w;
         textureH_ = h;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture_);
     }
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, target.x, target.y, target.w, target.h);
     rect_ = offered_;
