@@ -37,6 +37,15 @@
 #                     one, filled by an unrecorded run of the same kind first
 #                     (near a player's later starts: a cache that many starts
 #                     have filled holds a few programs more).
+#   --floor MODE      measures the floor instead of the game: the least a
+#                     program on the same libraries does to show what the
+#                     game shows first (scripts/probe-floor.c, built here
+#                     with cc): an 800 x 600 window with an OpenGL context
+#                     and an OpenAL context, showing one cleared frame
+#                     (clear), one frame with one picture (picture) or the
+#                     maker's splash at the game's timing (splash), then
+#                     waiting for events. The game's options do not apply.
+#   --floor-silent    the floor without its OpenAL context
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 stage="$root/build/stage"
@@ -49,6 +58,8 @@ full_screen=""
 screen=1024x768
 answer=0
 warm_cache=0
+floor=""
+floor_silent=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --stage) stage=$2; shift 2;;
@@ -61,11 +72,24 @@ while [ $# -gt 0 ]; do
     --screen) screen=$2; shift 2;;
     --answer) answer=1; shift;;
     --warm-shader-cache) warm_cache=1; shift;;
+    --floor) floor=$2; shift 2;;
+    --floor-silent) floor_silent=1; shift;;
     *) echo "unknown option: $1" >&2; exit 2;;
   esac
 done
-stage=$(cd "$stage" && pwd)
-[ -x "$stage/bin/zellomar" ] || { echo "no game at $stage/bin/zellomar" >&2; exit 1; }
+if [ -n "$floor" ]; then
+  case "$floor" in
+    clear|picture|splash) ;;
+    *) echo "--floor takes clear, picture or splash" >&2; exit 2;;
+  esac
+  if [ -n "$drive$fade$full_screen" ] || [ "$answer" = 1 ]; then
+    echo "--drive, --fade, --full-screen and --answer are the game's; the floor takes none of them" >&2
+    exit 2
+  fi
+else
+  stage=$(cd "$stage" && pwd)
+  [ -x "$stage/bin/zellomar" ] || { echo "no game at $stage/bin/zellomar" >&2; exit 1; }
+fi
 
 if [ -z "${ZM_PROBE_IN_X:-}" ]; then
   args=(--stage "$stage" --seconds "$seconds" --cpu-seconds "$cpu_seconds" --runs "$runs")
@@ -74,6 +98,8 @@ if [ -z "${ZM_PROBE_IN_X:-}" ]; then
   [ -n "$full_screen" ] && args+=(--full-screen "$full_screen")
   [ "$answer" = 1 ] && args+=(--answer)
   [ "$warm_cache" = 1 ] && args+=(--warm-shader-cache)
+  [ -n "$floor" ] && args+=(--floor "$floor")
+  [ "$floor_silent" = 1 ] && args+=(--floor-silent)
   ZM_PROBE_IN_X=1 exec xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" bash "$0" "${args[@]}"
 fi
 
@@ -92,6 +118,16 @@ printf '#!/bin/sh\nexit 0\n' > "$tmp/bin/xdg-open"
 chmod +x "$tmp/bin/xdg-open"
 export PATH="$tmp/bin:$PATH"
 ticks_per_second=$(getconf CLK_TCK)
+program=("$stage/bin/zellomar")
+window_name='^Zellomar$'
+if [ -n "$floor" ]; then
+  # shellcheck disable=SC2046
+  cc -O2 -o "$tmp/probe-floor" "$root/scripts/probe-floor.c" $(pkg-config --cflags --libs sdl2 openal gl) ||
+    { echo "the floor program did not build" >&2; exit 1; }
+  program=("$tmp/probe-floor" "$floor")
+  [ "$floor_silent" = 1 ] && program+=(silent)
+  window_name='^Zellomar floor$'
+fi
 
 # utime + stime of the process, in clock ticks (fields 14 and 15; the name
 # in brackets may hold blanks, so the fields are counted after it).
@@ -137,11 +173,11 @@ for run in $(seq "$first_run" "$runs"); do
     sed "${changes[@]}" "$stage/Resources/data/default.ini" > "$data/zellomar.ini"
   fi
   start=$(millis)
-  "$stage/bin/zellomar" > "$tmp/game.log" 2>&1 &
+  "${program[@]}" > "$tmp/game.log" 2>&1 &
   pid=$!
   window=""
   for _ in $(seq 1 150); do
-    window=$(xdotool search --name '^Zellomar$' 2>/dev/null | head -1 || true)
+    window=$(xdotool search --name "$window_name" 2>/dev/null | head -1 || true)
     [ -n "$window" ] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
