@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "platform/WindowMapWatch.h"
 
 namespace platform {
 
@@ -78,7 +82,14 @@ bool SdlDisplay::Open(int width, int height, int depth, int hz) {
         x = lastX_;
         y = lastY_;
     }
-    SDL_Window* window = SDL_CreateWindow(ToUtf8(title_).c_str(), x, y, w, h, flags);
+    SDL_Window* window = nullptr;
+    {
+        // On X, SDL waits for the new window to be shown with no time limit.
+        std::optional<WindowMapWatch> watch;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && std::strcmp(driver, "x11") == 0) watch.emplace(WindowMapAskAgain(), WindowMapGiveUp());
+        window = SDL_CreateWindow(ToUtf8(title_).c_str(), x, y, w, h, flags);
+    }
     if (!window) return false;
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {

@@ -4,7 +4,9 @@
 // screen over the desktop (no mode switch; the game is scaled into a
 // letterbox). A window reopens where it last stood. Window and pointer
 // positions go through the letterbox the renderer drew the frame on screen
-// in, so that a point of the window lands where the player sees it.
+// in, so that a point of the window lands where the player sees it. On X,
+// a new window that the window manager does not show is asked for again,
+// and one never shown ends the game with its reason (WindowMapWatch).
 #include <memory>
 
 #include "platform/Display.h"
