@@ -87,7 +87,7 @@ bool SdlDisplay::Open(int width, int height, int depth, int hz) {
         // On X, SDL waits for the new window to be shown with no time limit.
         std::optional<WindowMapWatch> watch;
         const char* driver = SDL_GetCurrentVideoDriver();
-        if (driver && std::strcmp(driver, "x11") == 0) watch.emplace(WindowMapAskAgain(), WindowMapGiveUp());
+        if (driver && std::strcmp(driver, "x11") == 0) watch.emplace();
         window = SDL_CreateWindow(ToUtf8(title_).c_str(), x, y, w, h, flags);
     }
     if (!window) return false;

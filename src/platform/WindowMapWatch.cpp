@@ -66,8 +66,7 @@ int AskAgainForUnshown(::Display* x) {
 
 }  // namespace
 
-WindowMapWatch::WindowMapWatch(std::chrono::milliseconds askAgain, std::chrono::milliseconds giveUp)
-    : askAgain_(askAgain), giveUp_(giveUp), thread_([this] { Run(); }) {}
+WindowMapWatch::WindowMapWatch() : askAgain_(askAgainAfter), giveUp_(giveUpAfter), thread_([this] { Run(); }) {}
 
 WindowMapWatch::~WindowMapWatch() {
     {
@@ -106,8 +105,5 @@ void SetWindowMapPatience(std::chrono::milliseconds askAgain, std::chrono::milli
     askAgainAfter = askAgain;
     giveUpAfter = giveUp;
 }
-
-std::chrono::milliseconds WindowMapAskAgain() { return askAgainAfter; }
-std::chrono::milliseconds WindowMapGiveUp() { return giveUpAfter; }
 
 }  // namespace platform

@@ -16,11 +16,12 @@ namespace platform {
 class WindowMapWatch {
 public:
     // While the watch lives, the top-level windows of this process on the
-    // X display that are still not shown are asked for again every
-    // askAgain. Once giveUp has gone by with one still not shown, the
-    // process ends with status 1 and says why on standard error: the
-    // thread that waits holds the display and cannot be reached otherwise.
-    WindowMapWatch(std::chrono::milliseconds askAgain, std::chrono::milliseconds giveUp);
+    // X display that are still not shown are asked for again at the
+    // patience's first interval. Once its second has gone by with one still
+    // not shown, the process ends with status 1 and says why on standard
+    // error: the thread that waits holds the display and cannot be reached
+    // otherwise.
+    WindowMapWatch();
     ~WindowMapWatch();
 
     WindowMapWatch(const WindowMapWatch&) = delete;
@@ -40,9 +41,7 @@ private:
     std::thread thread_;
 };
 
-// The intervals the display's watch uses (by default 2 s and 20 s).
+// The intervals the watches made from now on use (by default 2 s and 20 s).
 void SetWindowMapPatience(std::chrono::milliseconds askAgain, std::chrono::milliseconds giveUp);
-std::chrono::milliseconds WindowMapAskAgain();
-std::chrono::milliseconds WindowMapGiveUp();
 
 }  // namespace platform
