@@ -27,6 +27,7 @@
 #include "platform/System.h"
 #include "resources/ConfigIni.h"
 #include "resources/Globals.h"
+#include "resources/PlayerNames.h"
 #include "resources/StringHelpers.h"
 #include "resources/TDateTime.h"
 #include "resources/TGameText.h"
@@ -61,6 +62,36 @@ String FileUrl(const String& relative) {
 }
 
 bool DisplayExists() { return static_cast<bool>(platform::Get().display); }
+
+// The two high-score lists, in the profiles folder as <name>.hsdat.
+const String highscoreNormal = u"yatzy";
+const String highscoreBrenno = u"brenno";
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The files the game writes in its data folder: the two settings files,
+// the exit and change markers, the error log.
+bool IsDataFolderFile(const std::string& name) {
+    const std::string settings = platform::StripDir(platform::ToUtf8(Game->IniFileName())) + ".ini";
+    for (const std::string& own : {settings, std::string("config.ini"), std::string("goodexit.dat"),
+                                   std::string("inichanged.dat"), std::string("ErrorLog.txt")})
+        if (name == own) return true;
+    return false;
+}
+
+// The files the game writes in the profiles folder: a player's profile,
+// the copy kept of a damaged one, the high-score lists.
+bool IsProfilesFolderFile(const std::string& name) {
+    for (const String& list : {highscoreNormal, highscoreBrenno})
+        if (name == platform::ToUtf8(list) + ".hsdat") return true;
+    std::string stem = name;
+    if (EndsWith(stem, ".damaged")) stem.resize(stem.size() - 8);
+    if (!EndsWith(stem, ".dat")) return false;
+    stem.resize(stem.size() - 4);
+    return vqIsPlayerName(platform::FromUtf8(stem)) == 1;
+}
 
 }  // namespace
 
@@ -100,9 +131,11 @@ int GameInits() {
     Game->DataInAppBundle = 1;
     Game->SetSubPathWrapper(u"Quorvanel Games/" + GAMENAME, 0);
     // A run that was killed in the middle of a save leaves its temporary
-    // file beside the file it was writing, which itself stayed whole.
-    platform::RemoveLeftoverTemporaries(platform::ToUtf8(Game->SubPath));
-    platform::RemoveLeftoverTemporaries(platform::ToUtf8(Game->ProfilePath));
+    // file beside the file it was writing, which itself stayed whole. Only
+    // the temporaries of the game's own files go: the folder is the
+    // player's too.
+    platform::RemoveLeftoverTemporaries(platform::ToUtf8(Game->SubPath), IsDataFolderFile);
+    platform::RemoveLeftoverTemporaries(platform::ToUtf8(Game->ProfilePath), IsProfilesFolderFile);
     Game->CheckGoodExit();
     Game->Init(0, 0);
     Game->ChannelsCreate(SOUND_EFFECT_CHANNELS);
@@ -142,9 +175,9 @@ int GameInits() {
     ConfigIniExtract();
 
     Game->GraphicsCreate();
-    HighscoreListNormal->Create(u"yatzy", 10);
+    HighscoreListNormal->Create(highscoreNormal, 10);
     HighscoreListNormal->Load();
-    HighscoreListBrenno->Create(u"brenno", 10);
+    HighscoreListBrenno->Create(highscoreBrenno, 10);
     HighscoreListBrenno->Load();
     platform::GetDisplay().ShowPointer(false);
 

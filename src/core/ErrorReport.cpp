@@ -25,6 +25,18 @@ std::string LowBytes(const String& text) {
     return bytes;
 }
 
+// Every line of the log ends in CR LF, also the lines of a message that
+// carries its own breaks (a damaged file's path after the reader's text).
+std::string WithCrLf(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
 ErrorBoxHook errorBox = nullptr;
 
 }  // namespace
@@ -61,7 +73,7 @@ int ccErrorLog(const String& message) {
     // No data folder chosen (or none to be had): nothing is written.
     if (ccErrorPath.empty()) return 0;
     std::string text = "Date: " + LowBytes(platform::CurrentDate()) + "\r\n" + "Time: " +
-                       LowBytes(platform::CurrentTime()) + "\r\n" + LowBytes(message) + "\r\n";
+                       LowBytes(platform::CurrentTime()) + "\r\n" + WithCrLf(LowBytes(message)) + "\r\n";
     platform::WriteFileAtomic(platform::ToUtf8(ccErrorPath + u"ErrorLog.txt"), text);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -50,6 +51,10 @@ void SyncFolderOf(const std::string& path) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+void SetError(int* error, int value) {
+    if (error) *error = value;
 }
 
 const char kTemporaryMark[] = ".tmp-";
@@ -94,19 +99,24 @@ pid_t TemporaryOwner(const std::string& name) {
 
 bool ProcessRuns(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
 
-bool WriteBytesAtomic(const std::string& path, const uint8_t* data, std::size_t size) {
+bool WriteBytesAtomic(const std::string& path, const uint8_t* data, std::size_t size, int* error) {
     std::string temp;
     const int fd = CreateTemporaryBeside(path, temp);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, data, size);
-    ok = (::fsync(fd) == 0) && ok;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
-        SyncFolderOf(path);
-        return true;
+    if (fd < 0) {
+        SetError(error, errno);
+        return false;
     }
-    ::unlink(temp.c_str());
-    return false;
+    // The first step that fails says why; the later ones still run, so the
+    // descriptor is closed whatever happened.
+    int failure = WriteAll(fd, data, size) ? 0 : errno;
+    if (::fsync(fd) != 0 && failure == 0) failure = errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure != 0) {
+        ::unlink(temp.c_str());
+        SetError(error, failure);
+        return false;
+    }
+    return RenameIntoPlace(temp, path, error);
 }
 
 bool DeleteTree(const std::string& path) {
@@ -135,10 +145,23 @@ long long FileSize(const std::string& path) {
     return static_cast<long long>(st.st_size);
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
-    if (FileType(path) != FILETYPE_FILE) return std::nullopt;
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, int* error) {
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) {
+        SetError(error, path.empty() ? ENOENT : errno);
+        return std::nullopt;
+    }
+    // Nothing but a regular file is read: a pipe or a device could block
+    // or never end.
+    if (!S_ISREG(st.st_mode)) {
+        SetError(error, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        return std::nullopt;
+    }
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
+    if (!file) {
+        SetError(error, errno);
+        return std::nullopt;
+    }
     std::vector<uint8_t> bytes;
     uint8_t chunk[65536];
     bool ok = true;
@@ -150,14 +173,21 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
             break;
         }
     }
+    const int failure = errno;
     std::fclose(file);
-    if (!ok) return std::nullopt;
+    if (!ok) {
+        SetError(error, failure != 0 ? failure : EIO);
+        return std::nullopt;
+    }
     return bytes;
 }
 
 int CreateTemporaryBeside(const std::string& path, std::string& tempPath) {
     tempPath.clear();
-    if (path.empty()) return -1;
+    if (path.empty()) {
+        errno = ENOENT;
+        return -1;
+    }
     const std::string stem = path + kTemporaryMark + std::to_string(::getpid()) + "-";
     // A name that is taken (by chance, or by something planted there) is
     // never opened; another is drawn.
@@ -176,14 +206,32 @@ int CreateTemporaryBeside(const std::string& path, std::string& tempPath) {
     return -1;
 }
 
-int RemoveLeftoverTemporaries(const std::string& folder) {
+bool RenameIntoPlace(const std::string& tempPath, const std::string& path, int* error) {
+    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+        SetError(error, errno);
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    SyncFolderOf(path);
+    return true;
+}
+
+std::string ErrorText(int error) {
+    char buffer[256];
+    // The GNU strerror_r, which may hand back a text of its own instead of
+    // filling the buffer.
+    return ::strerror_r(error, buffer, sizeof buffer);
+}
+
+int RemoveLeftoverTemporaries(const std::string& folder, const std::function<bool(const std::string& name)>& ours) {
     if (folder.empty()) return 0;
     const std::string prefix = folder.back() == '/' ? folder : folder + "/";
     int removed = 0;
     for (const std::string& name : ReadDir(folder)) {
         const pid_t owner = TemporaryOwner(name);
-        // Another copy of the game that is still running may be writing it.
-        if (owner <= 0 || ProcessRuns(owner)) continue;
+        // Another copy of the game that is still running may be writing it;
+        // a name like ours on a file the game never writes is the player's.
+        if (owner <= 0 || !ours(name.substr(0, name.rfind(kTemporaryMark))) || ProcessRuns(owner)) continue;
         const std::string path = prefix + name;
         struct stat st;
         if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
@@ -192,12 +240,12 @@ int RemoveLeftoverTemporaries(const std::string& folder) {
     return removed;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
-    return WriteBytesAtomic(path, bytes.data(), bytes.size());
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, int* error) {
+    return WriteBytesAtomic(path, bytes.data(), bytes.size(), error);
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
-    return WriteBytesAtomic(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, int* error) {
+    return WriteBytesAtomic(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), error);
 }
 
 std::vector<std::string> ReadDir(const std::string& path) {
@@ -240,10 +288,10 @@ bool DeleteDir(const std::string& path, bool recurse) {
     return ::rmdir(target.c_str()) == 0;
 }
 
-bool CopyFile(const std::string& from, const std::string& to) {
-    auto bytes = ReadWholeFile(from);
+bool CopyFile(const std::string& from, const std::string& to, int* error) {
+    auto bytes = ReadWholeFile(from, error);
     if (!bytes) return false;
-    return WriteFileAtomic(to, *bytes);
+    return WriteFileAtomic(to, *bytes, error);
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {

@@ -1,6 +1,7 @@
 #pragma once
 // Files and folders (POSIX). Paths are UTF-8 byte strings with "/".
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,24 +15,37 @@ enum FileKind : int { FILETYPE_NONE = 0, FILETYPE_FILE = 1, FILETYPE_DIR = 2 };
 int FileType(const std::string& path);
 // Bytes of a regular file; -1 when there is no such file.
 long long FileSize(const std::string& path);
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
+// The bytes of a regular file; nothing, with the system's error number in
+// *error when it is given, for anything else (EISDIR for a folder, EINVAL
+// for a device, a pipe or a socket) or when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, int* error = nullptr);
 // Writes to a new temporary file beside the target (CreateTemporaryBeside)
 // and renames it over the target; the file keeps the user's umask. False on
-// any failure (the old file then stays as it was).
-bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
-bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+// any failure (the old file then stays as it was), with the system's error
+// number in *error when it is given.
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, int* error = nullptr);
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, int* error = nullptr);
+// Puts a whole, synced and closed temporary file in place of path and syncs
+// the folder, so that after a power cut the folder holds either the old
+// file or the new one. On failure the temporary is removed and the error
+// number goes to *error.
+bool RenameIntoPlace(const std::string& tempPath, const std::string& path, int* error = nullptr);
+// The system's words for an error number ("No space left on device").
+std::string ErrorText(int error);
 // Makes a new, empty file "<path>.tmp-<pid>-<six letters or digits>" beside
 // path for writing, with 0666 less the umask. It is made new and exclusive,
 // under a name no one can foresee, so nothing planted beside the target (a
 // link to another file) is ever written through or overwritten. The
-// descriptor (closed on exec), or -1; the name goes to tempPath.
+// descriptor (closed on exec), or -1 with errno set; the name goes to
+// tempPath.
 int CreateTemporaryBeside(const std::string& path, std::string& tempPath);
 // Removes from folder the temporary files that writes of an earlier run left
 // behind when it was killed before it could rename them: regular files
 // named "<name>.tmp-<pid>-<six letters or digits>", or "<name>.tmp-<pid>"
-// as earlier versions made them, whose process no longer runs. Links,
-// folders and every other name stay. The number removed.
-int RemoveLeftoverTemporaries(const std::string& folder);
+// as earlier versions made them, where ours(name) holds and the process no
+// longer runs. Links, folders and every other name stay, a player's own
+// files of a name like these too. The number removed.
+int RemoveLeftoverTemporaries(const std::string& folder, const std::function<bool(const std::string& name)>& ours);
 // Entry names without "." and "..", sorted by byte value.
 std::vector<std::string> ReadDir(const std::string& path);
 // True when the folder exists afterwards; made with 0777 less the umask.
@@ -39,7 +53,9 @@ bool CreateDir(const std::string& path, bool recurse = false);
 bool DeleteFile(const std::string& path);   // regular files only
 // With recursion, links inside are removed, never followed.
 bool DeleteDir(const std::string& path, bool recurse = false);
-bool CopyFile(const std::string& from, const std::string& to);   // written atomically
+// Written atomically; the error number of a failed read or write goes to
+// *error.
+bool CopyFile(const std::string& from, const std::string& to, int* error = nullptr);
 bool RenameFile(const std::string& from, const std::string& to);
 // Absolute, links resolved; a path that does not exist is made absolute
 // and has "." and ".." removed by text.

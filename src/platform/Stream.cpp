@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstring>
 
 #include "platform/Exceptions.h"
@@ -13,7 +14,6 @@ namespace platform {
 namespace {
 
 [[noreturn]] void ReadError() { throw TException(u"Error reading from stream"); }
-[[noreturn]] void WriteError() { throw TException(u"Error writing to stream"); }
 
 uint32_t ReadLe(Stream& stream, std::size_t width) {
     uint8_t bytes[4] = {};
@@ -84,7 +84,7 @@ void Stream::WriteBytes(const void* buffer, std::size_t count) {
     const auto* in = static_cast<const uint8_t*>(buffer);
     while (count > 0) {
         std::size_t n = Write(in, count);
-        if (n == 0) WriteError();
+        if (n == 0) FailWrite();
         in += n;
         count -= n;
     }
@@ -117,6 +117,8 @@ void Stream::WriteLine(const std::string& bytes) {
     WriteBytes(bytes.data(), bytes.size());
     WriteBytes("\r\n", 2);
 }
+
+void Stream::FailWrite() const { throw TException(u"Error writing to stream"); }
 
 // --- MemoryStream ---------------------------------------------------------
 
@@ -182,12 +184,16 @@ std::unique_ptr<FileStream> FileStream::OpenRead(const std::string& path) {
     return stream;
 }
 
-std::unique_ptr<FileStream> FileStream::OpenWrite(const std::string& path) {
+std::unique_ptr<FileStream> FileStream::OpenWrite(const std::string& path, int* error) {
     std::string temp;
     const int fd = CreateTemporaryBeside(path, temp);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        if (error) *error = errno;
+        return nullptr;
+    }
     std::FILE* file = ::fdopen(fd, "wb");
     if (!file) {
+        if (error) *error = errno;
         ::close(fd);
         ::unlink(temp.c_str());
         return nullptr;
@@ -214,9 +220,10 @@ std::size_t FileStream::Read(void* buffer, std::size_t count) {
 }
 
 std::size_t FileStream::Write(const void* buffer, std::size_t count) {
-    if (!file_ || failed_) return 0;
+    if (!file_ || error_ != 0) return 0;
+    errno = 0;
     std::size_t n = std::fwrite(buffer, 1, count, file_);
-    if (n < count) failed_ = true;
+    if (n < count) error_ = errno != 0 ? errno : EIO;
     writePos_ += static_cast<long long>(n);
     if (writePos_ > writeSize_) writeSize_ = writePos_;
     return n;
@@ -238,14 +245,21 @@ void FileStream::Close() {
     std::FILE* file = file_;
     file_ = nullptr;
     // A full disk often shows only at the flush, so every step is checked
-    // before the new file may replace the old one.
-    bool ok = !failed_;
-    ok = (std::fflush(file) == 0) && ok;
-    ok = (::fsync(::fileno(file)) == 0) && ok;
-    ok = (std::fclose(file) == 0) && ok;
-    if (ok && std::rename(tempPath_.c_str(), path_.c_str()) == 0) return;
-    ::unlink(tempPath_.c_str());
-    WriteError();
+    // before the new file may replace the old one; the first that fails
+    // says why.
+    if (std::fflush(file) != 0 && error_ == 0) error_ = errno;
+    if (::fsync(::fileno(file)) != 0 && error_ == 0) error_ = errno;
+    if (std::fclose(file) != 0 && error_ == 0) error_ = errno;
+    if (error_ != 0) {
+        ::unlink(tempPath_.c_str());
+        FailWrite();
+    }
+    if (!RenameIntoPlace(tempPath_, path_, &error_)) FailWrite();
+}
+
+void FileStream::FailWrite() const {
+    if (!writing_) Stream::FailWrite();
+    throw TFileWriteError(FromUtf8(path_), FromUtf8(ErrorText(error_ != 0 ? error_ : EIO)));
 }
 
 }  // namespace platform

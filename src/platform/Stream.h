@@ -1,7 +1,8 @@
 #pragma once
 // Byte streams with little-endian integer and float reads and writes.
 // Exact reads throw TException("Error reading from stream") when the data
-// ends first; failed writes throw TException("Error writing to stream").
+// ends first; failed writes throw TException("Error writing to stream"),
+// a file stream's a TFileWriteError that also names the file and why.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -41,6 +42,10 @@ public:
     std::string ReadLine();
     // Writes the bytes followed by CR LF.
     void WriteLine(const std::string& bytes);
+
+protected:
+    // Raised when a write moved nothing.
+    [[noreturn]] virtual void FailWrite() const;
 };
 
 class MemoryStream : public Stream {
@@ -106,18 +111,23 @@ private:
 // crash or a full disk never leaves half a file.
 class FileStream : public Stream {
 public:
-    // Null when the file cannot be read, or the temporary cannot be made.
+    // Null when the file cannot be read, or the temporary cannot be made;
+    // the system's error number then goes to *error.
     static std::unique_ptr<FileStream> OpenRead(const std::string& path);
-    static std::unique_ptr<FileStream> OpenWrite(const std::string& path);
+    static std::unique_ptr<FileStream> OpenWrite(const std::string& path, int* error = nullptr);
     ~FileStream() override;   // an unclosed write stream is discarded
     std::size_t Read(void* buffer, std::size_t count) override;
     std::size_t Write(const void* buffer, std::size_t count) override;
     long long Pos() const override;
     long long Size() const override;
     bool Seek(long long pos) override;
-    // Finishes a write: flush, sync, rename. Throws "Error writing to stream"
-    // on failure. Harmless on a read stream and when called twice.
+    // Finishes a write: flush, sync, rename, sync the folder. Throws a
+    // TFileWriteError naming the file and the first step's reason on
+    // failure. Harmless on a read stream and when called twice.
     void Close();
+
+protected:
+    [[noreturn]] void FailWrite() const override;
 
 private:
     // Only the two Open functions can make the key, so streams come from them.
@@ -134,7 +144,7 @@ private:
     MemoryStream memory_;   // the whole file, when reading
     long long writePos_ = 0;
     long long writeSize_ = 0;
-    bool failed_ = false;   // a write fell short; Close() then refuses to rename
+    int error_ = 0;   // why a write fell short; Close() then refuses to rename
 };
 
 }  // namespace platform

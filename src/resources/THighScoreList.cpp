@@ -2,6 +2,7 @@
 
 #include "core/ErrorReport.h"
 #include "platform/Exceptions.h"
+#include "platform/Files.h"
 #include "platform/Stream.h"
 #include "resources/StringHelpers.h"
 
@@ -68,9 +69,10 @@ int THighScoreList::Load() {
 }
 
 int THighScoreList::Save() {
-    std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenWrite(platform::ToUtf8(filepath));
+    int error = 0;
+    std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenWrite(platform::ToUtf8(filepath), &error);
     if (!stream) {
-        ccRunTimeError(u"Failed to save file " + filepath, 1);
+        ccRunTimeError(u"Failed to save file " + filepath + u": " + platform::FromUtf8(platform::ErrorText(error)), 1);
         return 0;
     }
     for (const THighScore& entry : *this) {

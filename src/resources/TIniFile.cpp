@@ -52,20 +52,30 @@ int TIniFile::Add(const String& name, const String& value) {
 }
 
 int TIniFile::Save() {
-    const String path = vqUseUtf8() + FileName + u".ini";
+    // The path as it is on disk: the stream layer's text-encoding mark is
+    // no part of the file's name.
+    const String path = FileName + u".ini";
+    String reason;
     try {
-        WriteLines(FileName + u".ini", path);
+        WriteLines(path, reason);
+        return 0;
+    } catch (const TFileWriteError& e) {
+        reason = e.Reason();
     } catch (...) {
-        throw TException(u"(" + platform::FromInt(DebugInt) + u") Failed to save the file: " + path);
+        // A file that could not be made was reported with its reason
+        // before the report raised.
     }
-    return 0;
+    const String why = reason.empty() ? String() : u": " + reason;
+    throw TException(u"(" + platform::FromInt(DebugInt) + u") Failed to save the file: " + path + why);
 }
 
-void TIniFile::WriteLines(const String& file, const String& shownPath) {
+void TIniFile::WriteLines(const String& file, String& reason) {
     DebugInt = 5007;
-    auto stream = platform::FileStream::OpenWrite(platform::ToUtf8(file));
+    int error = 0;
+    auto stream = platform::FileStream::OpenWrite(platform::ToUtf8(file), &error);
     if (!stream) {
-        ccRunTimeError(u"Failed to save file " + shownPath, 1);
+        reason = platform::FromUtf8(platform::ErrorText(error));
+        ccRunTimeError(u"Failed to save file " + file + u": " + reason, 1);
         return;
     }
     for (const TIniLine& line : Lines) {

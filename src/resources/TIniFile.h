@@ -31,7 +31,8 @@ public:
     // Appends an entry (no duplicate check); the name is upper-cased.
     virtual int Add(const String& name, const String& value);
     // Writes every entry as NAME=value with CR LF, UTF-8 without a BOM.
-    // Any failure is raised as "(" n ") Failed to save the file: " + path.
+    // Any failure is raised as "(" n ") Failed to save the file: " + path,
+    // followed by ": " and the system's reason.
     virtual int Save();
     // Takes the values of the file's lines for the entries of the same
     // name (a later line wins), then saves.
@@ -44,9 +45,10 @@ public:
 
 protected:
     // Writes every entry as NAME=value with CR LF, UTF-8, to the file;
-    // failures are raised as they come ("Failed to save file " + shownPath
-    // when it cannot be opened).
-    void WriteLines(const String& file, const String& shownPath);
+    // failures are raised as they come: "Failed to save file " + file + ": "
+    // + the reason (also left in reason) when it cannot be made, the
+    // stream's TFileWriteError when a write fails.
+    void WriteLines(const String& file, String& reason);
 };
 
 // Stream prefix of the settings files' text encoding.

@@ -95,9 +95,10 @@ String TProfile::FilePath() const { return ProfileFolder() + Name + u".dat"; }
 
 int TProfile::Save() {
     const String path = FilePath();
-    std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenWrite(platform::ToUtf8(path));
+    int error = 0;
+    std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenWrite(platform::ToUtf8(path), &error);
     if (!stream) {
-        ccRunTimeError(u"Could not create file '" + path + u"'", 1);
+        ccRunTimeError(u"Could not create file '" + path + u"': " + platform::FromUtf8(platform::ErrorText(error)), 1);
         return 0;
     }
     stream->WriteInt(Masked(CurrentLevel, 0));

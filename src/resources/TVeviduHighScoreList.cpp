@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/TGame.h"
 #include "platform/Exceptions.h"
+#include "platform/Files.h"
 #include "platform/Stream.h"
 #include "resources/StringHelpers.h"
 #include "resources/TGameText.h"
@@ -90,7 +91,12 @@ int TVeviduHighScoreList::Load() {
         // after them take the default entries of those places, and the
         // list is written whole again. Only a file without one whole entry
         // gives the default list back.
+        // The repair is logged, so that a list that lost its lower places
+        // can be told from one that never had them.
         stream.reset();
+        ccErrorLog(u"Repaired the high-score list " + filepath +
+                   u", which ends inside an entry. Whole entries kept: " + platform::FromInt(static_cast<int>(size())) +
+                   u"; the places after them come from the default list.");
         if (empty()) {
             CreateDefault();
             return 0;
@@ -105,9 +111,11 @@ int TVeviduHighScoreList::Load() {
 }
 
 int TVeviduHighScoreList::Save() {
-    std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenWrite(platform::ToUtf8(filepath));
+    int error = 0;
+    std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenWrite(platform::ToUtf8(filepath), &error);
     if (!stream) {
-        ccRunTimeError(ccGameText(u"Failed Save File") + filepath, 1);
+        const String reason = platform::FromUtf8(platform::ErrorText(error));
+        ccRunTimeError(ccGameText(u"Failed Save File") + filepath + u": " + reason, 1);
         return 0;
     }
     for (const TVeviduHighScore& entry : *this) {

@@ -35,7 +35,8 @@ public:
     // A missing file is replaced by the defaults (which are saved at
     // once). A file that ends inside an entry keeps the entries before the
     // cut, takes the default entries for the places after them, and is
-    // saved again; with no whole entry it gets the defaults.
+    // saved again; with no whole entry it gets the defaults. The repair is
+    // written to the error log with the file and the number of entries kept.
     virtual int Load();
     virtual int Save();
     // Appends the ten default entries and saves.

@@ -23,12 +23,25 @@ constexpr int endTag = 2;
 // paths of the read-only data are lower-cased.
 String ProfileFilePath() { return (Game ? Game->ProfilePath : String()) + currentProfile->Name + u".dat"; }
 
-// The player is told and plays on; the record offers no saved game, and
-// the file stays until the next save replaces it.
-int ReportCorrupt() {
-    platform::Alert(GAMENAME, ccGameText(u"Corrupt Save Game"));
+String Reason(int error) { return platform::FromUtf8(platform::ErrorText(error)); }
+
+// The player is told what became of the file and plays on; the record
+// offers no saved game.
+int ReportSaveGameProblem(const String& message) {
+    platform::Alert(GAMENAME, message);
     currentProfile->savedata->hasSavedProgress = 0;
     return 0;
+}
+
+// A file that is there but is no profile file (damaged, cut, or of some
+// other program) is copied aside before the next save replaces it, so that
+// nothing of it is lost without a word.
+int ReportCorrupt(const String& path) {
+    const String copy = path + u".damaged";
+    int error = 0;
+    if (platform::CopyFile(platform::ToUtf8(path), platform::ToUtf8(copy), &error))
+        return ReportSaveGameProblem(ccGameText(u"Corrupt Save Game") + copy + u"'.");
+    return ReportSaveGameProblem(ccGameText(u"Corrupt Save Game Not Kept") + copy + u"': " + Reason(error));
 }
 
 }  // namespace
@@ -66,9 +79,10 @@ int SaveProfile() {
     const String path = ProfileFilePath();
     // Written beside the file and renamed over it when whole: a crash or a
     // full disk leaves the old file or the new one, never half of one.
-    std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenWrite(platform::ToUtf8(path));
+    int error = 0;
+    std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenWrite(platform::ToUtf8(path), &error);
     if (!stream) {
-        ccRunTimeError(ccGameText(u"Could Not Create File") + path + u"'", 1);
+        ccRunTimeError(ccGameText(u"Could Not Create File") + path + u"': " + Reason(error), 1);
         return 1;
     }
     const int flag = currentProfile->savedata->hasSavedProgress;
@@ -83,7 +97,8 @@ int SaveProfile() {
 int LoadProfile() {
     if (!currentProfile || !currentProfile->savedata) return 0;
     TSaveData& record = *currentProfile->savedata;
-    const std::string path = platform::ToUtf8(ProfileFilePath());
+    const String shownPath = ProfileFilePath();
+    const std::string path = platform::ToUtf8(shownPath);
     if (platform::FileType(path) == platform::FILETYPE_NONE) {
         // A new player: a file without a saved game. A saved game that was
         // to be continued is gone, and nothing is written in its place.
@@ -91,13 +106,16 @@ int LoadProfile() {
         if (ShouldLoadProgress == 0) currentProfile->Save();
         return 0;
     }
-    // A file that is there but cannot be read is reported, never replaced
-    // by an empty profile.
-    std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(path);
-    if (!bytes) return ReportCorrupt();
+    // Something that is there but cannot be read (a folder, a file the
+    // player may not read) is reported with its path and the reason, and
+    // never replaced by an empty profile here.
+    int error = 0;
+    std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(path, &error);
+    if (!bytes)
+        return ReportSaveGameProblem(ccGameText(u"Unreadable Save Game") + shownPath + u"': " + Reason(error));
     platform::MemoryStream stream(std::move(*bytes));
     TProfileFile file;
-    if (!vqReadProfileFile(stream, file).empty()) return ReportCorrupt();
+    if (!vqReadProfileFile(stream, file).empty()) return ReportCorrupt(shownPath);
     record.hasSavedProgress = file.hasSavedProgress;
     if (ShouldLoadProgress != 0 && file.game) file.game->ApplyTo(gameplay);
     return 1;

@@ -30,14 +30,20 @@ String vqReadProfileFile(platform::Stream& in, TProfileFile& file);
 
 // Writes the current profile's file, with the table's state when the
 // saved-game flag is set; 1. Without a saved-game record nothing is
-// written. A file that cannot be made is fatal ("Could Not Create File").
+// written. A file that cannot be made is fatal ("Could Not Create File",
+// the path and the reason), and so is a failed write (the stream's
+// TFileWriteError, which names the file and the reason).
 int SaveProfile();
 // Reads the current profile's file into its saved-game record and, while
 // ShouldLoadProgress is set, the saved game into the table. 1 when the file
 // was read; 0 when there is no record, no file (a new one is written, unless
-// a saved game was to be continued), or the file cannot be used: it is then
-// reported ("Corrupt Save Game"), the record holds no saved game, and the
-// file stays as it is until the next save replaces it.
+// a saved game was to be continued), or the file cannot be used: the record
+// then holds no saved game, the file stays as it is until the next save
+// replaces it, and the player is told in an alert. A file that is no
+// profile file is first copied to its path + ".damaged" ("Corrupt Save
+// Game" names the copy; "Corrupt Save Game Not Kept" why there is none);
+// one that cannot be read at all, a folder say, is named with the reason
+// ("Unreadable Save Game").
 int LoadProfile();
 // The saved-game block of the table at the stream's position.
 int SaveProgress(platform::Stream& out);

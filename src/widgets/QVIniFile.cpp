@@ -40,6 +40,7 @@ int QVIniFile::Load(int save, int fromArchive) {
 int QVIniFile::Save() {
     // Written where Load reads it: the part below the data root in lower
     // case.
-    WriteLines(ccLowerDataPath(FileName + u".ini"), vqUseUtf8() + FileName + u".ini");
+    String reason;
+    WriteLines(ccLowerDataPath(FileName + u".ini"), reason);
     return 0;
 }

@@ -34,6 +34,10 @@ TEST_F(ErrorLogTest, LogHoldsDateTimeAndMessage) {
     const Case cases[] = {
         {u"Error loading bitmap data/x.png", "Error loading bitmap data/x.png"},
         {u"two\r\nlines", "two\r\nlines"},
+        // A reader's text with the damaged file's path on the line after it:
+        // every line of the log ends in CR LF.
+        {u"TPakFile::Invalid pak file\n/data/data.pak", "TPakFile::Invalid pak file\r\n/data/data.pak"},
+        {u"\na\n\nb\r\n", "\r\na\r\n\r\nb\r\n"},
         {u"wide \u0141\u2713", "wide \x41\x13"},  // the low byte of each code
     };
     const std::regex format("Date: \\d\\d [A-Z][a-z][a-z] \\d{4}\r\nTime: \\d\\d:\\d\\d:\\d\\d\r\n([^]*)\r\n");

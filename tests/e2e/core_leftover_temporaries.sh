@@ -2,8 +2,9 @@
 # A run killed in the middle of its saves leaves temporary files beside the
 # files it was writing. The next start removes them: the regular files of
 # the game's own temporary names, whose process has ended, in the data
-# folder and its profiles folder; links, folders, other names and the
-# files of a process that still runs stay.
+# folder and its profiles folder, for the files the game writes there;
+# links, folders, other names, the player's own files that only look like
+# them and the files of a process that still runs stay.
 # Usage: core_leftover_temporaries.sh <stage dir> <output dir>
 set -euo pipefail
 stage=$(cd "$1" && pwd)
@@ -25,14 +26,26 @@ wait "$ended"
 echo decoy > "$tmp/decoy"
 removed=(
   "profiles/Anna.dat.tmp-$ended-Ab12Cd"
+  "profiles/Anna.dat.damaged.tmp-$ended-Ab12Cd"
   "profiles/yatzy.hsdat.tmp-$ended"
+  "profiles/brenno.hsdat.tmp-$ended-q1W2e3"
   "goodexit.dat.tmp-$ended-Zz09zZ"
+  "inichanged.dat.tmp-$ended-Zz09zZ"
   "zellomar.ini.tmp-$ended"
+  "config.ini.tmp-$ended-a1B2c3"
+  "ErrorLog.txt.tmp-$ended-a1B2c3"
 )
 kept=(
   "profiles/Cleo.dat.tmp-$$-Ab12Cd"
   "profiles/notes.tmp-old.txt"
   "profiles/Dan.dat.tmp-$ended-Ab12"
+  # The player's own files, named as if a run of the game had left them.
+  "notes.tmp-$ended"
+  "my.tmp-$ended-abcdef"
+  "profiles/letter.txt.tmp-$ended"
+  "profiles/config.ini.tmp-$ended-a1B2c3"
+  "profiles/a:b.dat.tmp-$ended-a1B2c3"
+  "goodexit.dat.tmp-$ended-Zz09zZ.txt"
 )
 for f in "${removed[@]}" "${kept[@]}"; do printf 'half' > "$data/$f"; done
 ln -s "$tmp/decoy" "$data/profiles/Bob.dat.tmp-$ended-Ab12Cd"

@@ -249,7 +249,11 @@ TEST_F(FilesTest, LeftoverTemporariesOfEndedRunsAreRemovedAndNothingElse) {
         {"Bob.dat", Case::File, false},
         {"Cleo.dat.tmp-" + ended + "-a1B2c3", Case::Link, false},
         {"Dan.dat.tmp-" + ended + "-a1B2c3", Case::Folder, false},
+        // Names of our pattern on files the caller does not call its own.
+        {"letter.txt.tmp-" + ended, Case::File, false},
+        {"my.tmp-" + ended + "-abcdef", Case::File, false},
     };
+    const auto ours = [](const std::string& name) { return name != "letter.txt" && name != "my"; };
     for (const Case& c : cases) {
         if (c.kind == Case::File) {
             ASSERT_TRUE(WriteFileAtomic(Path(c.name), std::string("x")));
@@ -259,13 +263,13 @@ TEST_F(FilesTest, LeftoverTemporariesOfEndedRunsAreRemovedAndNothingElse) {
             ASSERT_EQ(::symlink((dir_ + "-decoy").c_str(), Path(c.name).c_str()), 0);
         }
     }
-    EXPECT_EQ(RemoveLeftoverTemporaries(dir_ + "/"), 3);
+    EXPECT_EQ(RemoveLeftoverTemporaries(dir_ + "/", ours), 3);
     for (const Case& c : cases) {
         struct stat st;
         EXPECT_EQ(::lstat(Path(c.name).c_str(), &st) != 0, c.removed) << c.name;
     }
     EXPECT_EQ(FileSize(dir_ + "-decoy"), 5);
-    EXPECT_EQ(RemoveLeftoverTemporaries(Path("missing")), 0);
+    EXPECT_EQ(RemoveLeftoverTemporaries(Path("missing"), ours), 0);
     ::unlink((dir_ + "-decoy").c_str());
 }
 

@@ -233,7 +233,8 @@ TEST_F(FileStreamTest, AFailedRenameAtCloseThrowsAndCleansUp) {
     auto s = FileStream::OpenWrite(Path("target"));
     ASSERT_TRUE(s);
     s->WriteLine("data");
-    EXPECT_EQ(ThrownMessage([&] { s->Close(); }), u"Error writing to stream");
+    EXPECT_EQ(ThrownMessage([&] { s->Close(); }),
+              u"Error writing to stream\n" + FromUtf8(Path("target")) + u": Is a directory");
     EXPECT_EQ(FileType(Path("target")), FILETYPE_DIR);
     EXPECT_EQ(ReadDir(dir_), std::vector<std::string>{"target"});
 }

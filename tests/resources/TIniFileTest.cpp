@@ -155,7 +155,7 @@ TEST_F(SettingsFileTest, FailedSaveRaisesTheStepThatFailed) {
         FAIL() << "the save raises its own plain text, not a run-time error";
     } catch (const TException& e) {
         EXPECT_EQ(platform::ToUtf8(e.Message()),
-                  "(5007) Failed to save the file: utf8::" + dir + "missing-folder/settings.ini");
+                  "(5007) Failed to save the file: " + dir + "missing-folder/settings.ini: No such file or directory");
     }
 }
 

@@ -104,7 +104,8 @@ TEST_F(ProfileTest, ShortFilesAndMissingFiles) {
     EXPECT_EQ(restest::ReadFile(Path("profiles/Cleo.dat")).size(), 440u);
 
     Game->ProfilePath = U(Path("gone/"));
-    EXPECT_EQ(ErrorOf([&] { fresh.Save(); }), "Could not create file '" + Path("gone/Cleo.dat") + "'");
+    EXPECT_EQ(ErrorOf([&] { fresh.Save(); }),
+              "Could not create file '" + Path("gone/Cleo.dat") + "': No such file or directory");
 }
 
 TEST_F(ProfileTest, ShowHintMarksAndSavesOnce) {

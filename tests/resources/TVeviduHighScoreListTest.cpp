@@ -42,6 +42,7 @@ protected:
         GameText->ReadFromBytes(Bytes(text));
     }
     void TearDown() override {
+        ccErrorPath.clear();
         GameText = savedText_;
         restest::ScratchTest::TearDown();
     }
@@ -154,6 +155,8 @@ TEST_F(HighScoreTest, FileLayoutAndRoundTrip) {
 }
 
 TEST_F(HighScoreTest, MissingEmptyAndDamagedFiles) {
+    ccErrorPath = U(Path(""));
+    const std::string log = Path("ErrorLog.txt");
     // Missing: the defaults, saved at once.
     TVeviduHighScoreList list = Default();
     EXPECT_EQ(EntriesOf(list), Defaults());
@@ -167,10 +170,12 @@ TEST_F(HighScoreTest, MissingEmptyAndDamagedFiles) {
     restest::WriteFile(FilePath(), {});
     again.Load();
     EXPECT_TRUE(again.empty());
+    EXPECT_FALSE(std::filesystem::exists(log)) << "nothing was repaired";
 
     // Cut inside an entry: the entries before the cut stay, the places
     // after them take the default entries of those places, and the file is
-    // written whole again. With no whole entry, the defaults.
+    // written whole again. With no whole entry, the defaults. The repair is
+    // logged with the file and the number of entries kept.
     const auto keptThenDefaults = [](Entries kept) {
         const Entries defaults = Defaults();
         for (std::size_t place = kept.size(); place < defaults.size(); ++place) kept.push_back(defaults[place]);
@@ -180,25 +185,36 @@ TEST_F(HighScoreTest, MissingEmptyAndDamagedFiles) {
         const char* what;
         std::vector<uint8_t> file;
         Entries entries;
+        int kept;
     };
     const Case cases[] = {
-        {"a name without its end mark", {0xC2, 0xE3, 0xE4}, Defaults()},
-        {"a score of two bytes", {0xC2, 0, 0x2C, 0x01}, Defaults()},
-        {"a whole entry, then a cut one", {0xC2, 0, 0x2C, 0x01, 0, 0, 0xC3, 0}, keptThenDefaults({{u"A", 300}})},
+        {"a name without its end mark", {0xC2, 0xE3, 0xE4}, Defaults(), 0},
+        {"a score of two bytes", {0xC2, 0, 0x2C, 0x01}, Defaults(), 0},
+        {"a whole entry, then a cut one", {0xC2, 0, 0x2C, 0x01, 0, 0, 0xC3, 0}, keptThenDefaults({{u"A", 300}}), 1},
         {"a list cut inside its sixth entry",
          restest::ReadFile(std::string(ZM_TEST_FIXTURES) + "/damaged/yatzy-cut-in-sixth-entry.hsdat"),
-         keptThenDefaults({{u"Anna", 320}, {u"Bob", 251}, {u"Cleo", 230}, {u"Dan", 214}, {u"Eve", 205}})},
+         keptThenDefaults({{u"Anna", 320}, {u"Bob", 251}, {u"Cleo", 230}, {u"Dan", 214}, {u"Eve", 205}}), 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_FALSE(c.file.empty());
         restest::WriteFile(FilePath(), c.file);
+        std::filesystem::remove(log);
         TVeviduHighScoreList cut = Fresh();
         cut.Load();
         EXPECT_EQ(EntriesOf(cut), c.entries);
+        const std::vector<uint8_t> logged = restest::ReadFile(log);
+        EXPECT_NE(std::string(logged.begin(), logged.end())
+                      .find("\r\nRepaired the high-score list " + FilePath() +
+                            ", which ends inside an entry. Whole entries kept: " + std::to_string(c.kept) +
+                            "; the places after them come from the default list.\r\n"),
+                  std::string::npos)
+            << std::string(logged.begin(), logged.end());
+        std::filesystem::remove(log);
         TVeviduHighScoreList reread = Fresh();
         reread.Load();
         EXPECT_EQ(EntriesOf(reread), c.entries) << "the file was not written whole again";
+        EXPECT_FALSE(std::filesystem::exists(log)) << "the repaired list is whole";
     }
 }
 
@@ -224,7 +240,8 @@ TEST_F(HighScoreTest, ResetAndSaveFailure) {
     Game->ProfilePath = U(Path("gone/"));
     nowhere.Create(u"brenno", 10);
     EXPECT_EQ(nowhere.filepath, U(Path("gone/brenno.hsdat")));
-    EXPECT_EQ(ErrorOf([&] { nowhere.Save(); }), "Could not save " + Path("gone/brenno.hsdat"));
+    EXPECT_EQ(ErrorOf([&] { nowhere.Save(); }),
+              "Could not save " + Path("gone/brenno.hsdat") + ": No such file or directory");
 }
 
 TEST_F(HighScoreTest, FrameworkListPlacesNewScoresAboveEqualOnes) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/Files.h"
 #include "platform/System.h"
 #include "resources/QVProfile.h"
+#include "resources/TGameText.h"
 #include "resources/TSaveData.h"
 #include "screens/ProfileFile.h"
 #include "table/GameplayFixture.h"
@@ -227,18 +229,71 @@ TEST_F(ProfileFileTest, AValueTheTableCannotPlayOnFromIsReported) {
     EXPECT_EQ(gameplay.dice[2]->image, nullptr);
 }
 
-TEST_F(ProfileFileTest, AFileThatIsThereButCannotBeReadIsReportedAndKept) {
-    std::filesystem::create_directories(FilePath());
-    for (int continuing : {0, 1}) {
-        SCOPED_TRACE(continuing);
-        alerts.clear();
-        ShouldLoadProgress = continuing;
-        EmptyTable();
-        EXPECT_EQ(currentProfile->Load(), 0);
-        EXPECT_EQ(alerts.size(), 1u);
-        EXPECT_EQ(platform::FileType(FilePath()), platform::FILETYPE_DIR) << "not replaced";
-        EXPECT_EQ(gameplay.numPlayers, 0);
+// What the player is told of a file that is there but gives no saved game,
+// in the game's own words, and what becomes of the file: a damaged one is
+// copied aside first, so that the next save takes nothing that was not
+// kept; one that cannot be read at all is named with the reason.
+TEST_F(ProfileFileTest, TheAlertSaysWhatBecameOfAFileThatGaveNoSavedGame) {
+    const std::shared_ptr<TGameText> savedText = GameText;
+    Game->SetTextPath(platform::FromUtf8(std::string(ZM_RESOURCES_DIR) + "/data/text"));
+    GameText = TGameText::Create(u"gametext.txt");
+    const std::string copy = FilePath() + ".damaged";
+    const Bytes damaged = {9, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0};
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string alert;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"a damaged file", [&] { PutFile(damaged); },
+         "Your saved game could not be read, so a new game will take its place.\r\n"
+         "A copy of the damaged file has been kept as '" + copy + "'.",
+         true},
+        {"a damaged file whose copy a folder stands in the way of",
+         [&] {
+             PutFile(damaged);
+             std::filesystem::create_directories(copy);
+         },
+         "Your saved game could not be read, and your next save will replace it.\r\n"
+         "No copy of it could be kept as '" + copy + "': Is a directory",
+         false},
+        {"a folder", [&] { std::filesystem::create_directories(FilePath()); },
+         "Your saved game could not be read from '" + FilePath() + "': Is a directory", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        c.make();
+        for (int continuing : {0, 1}) {
+            alerts.clear();
+            currentProfile->savedata->hasSavedProgress = 1;
+            ShouldLoadProgress = continuing;
+            EmptyTable();
+            EXPECT_EQ(currentProfile->Load(), 0);
+            ShouldLoadProgress = 0;
+            EXPECT_EQ(alerts, std::vector<std::string>{c.alert});
+            EXPECT_EQ(currentProfile->savedata->hasSavedProgress, 0) << "no saved game is offered";
+            EXPECT_EQ(gameplay.numPlayers, 0);
+        }
+        if (c.copied) {
+            EXPECT_EQ(platform::ReadWholeFile(copy), damaged);
+            EXPECT_EQ(FileBytes(), damaged) << "the file waits for the next save";
+        } else {
+            EXPECT_NE(platform::FileType(copy), platform::FILETYPE_FILE);
+        }
     }
+    // A folder where the profile should be: the save that cannot go
+    // through names it too, and the folder stays.
+    try {
+        currentProfile->Save();
+        ADD_FAILURE() << "the save went through";
+    } catch (const TException& e) {
+        EXPECT_EQ(platform::ToUtf8(e.Message()), "Error writing to stream\n" + FilePath() + ": Is a directory");
+    }
+    EXPECT_EQ(platform::FileType(FilePath()), platform::FILETYPE_DIR);
+    GameText = savedText;
 }
 
 TEST_F(ProfileFileTest, ContinuingAGameWhoseFileIsGoneWritesNothing) {

@@ -47,7 +47,8 @@ TEST_F(TitleScreenTest, FirstArrivalOpensWhatTheProfilesAndTheRememberedNameCall
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        for (const auto& file : c.files) WriteFile(Profiles() + file, std::string(12, '\0'));
+        // Each file a profile without a saved game.
+        for (const auto& file : c.files) WriteFile(Profiles() + file, std::string("\1\0\0\0\0\0\0\0\2\0\0\0", 12));
         Remember(c.remembered);
         StartUp();
 

@@ -230,7 +230,8 @@ TEST(GeneratedData, GameTextIsWellFormedAndHasTheKeysTheGameAsksFor) {
     ASSERT_TRUE(problem.empty()) << problem;
     const char* const keys[] = {
         "Data Pak Error", "Failed Save File", "Failed Read Directory", "Could Not Create File",
-        "Corrupt Save Game", "Welcome Message", "Version", "Continue Game", "Choose Player", "Player No More",
+        "Corrupt Save Game", "Corrupt Save Game Not Kept", "Unreadable Save Game", "Welcome Message", "Version",
+        "Continue Game", "Choose Player", "Player No More",
         "Player One Player", "Player Delete Player", "Enter Name", "Enter Player Name", "Name Error",
         "Yatzy Information", "Brenno Yatzy Information", "Solitaire Information", "Opponents Information",
         "Opponents Message 1", "Opponents Message 2", "Opponents Message 3", "Hard", "Normal",

@@ -150,7 +150,8 @@ TEST_F(QVIniFileTest, OnlyThePartBelowTheDataRootIsLowerCased) {
 
 TEST_F(QVIniFileTest, AFailedWriteKeepsItsOwnMessage) {
     QVIniFile ini = Settings("no such folder/settings");
-    EXPECT_EQ(ErrorOf([&] { ini.Save(); }), "Failed to save file utf8::" + Path("no such folder/settings") + ".ini");
+    EXPECT_EQ(ErrorOf([&] { ini.Save(); }),
+              "Failed to save file " + Path("no such folder/settings") + ".ini: No such file or directory");
     EXPECT_EQ(DebugInt, 5007);
     EXPECT_EQ(ErrorOf([&] { ini.Load(0, 1); }), "Could not read file '" + Path("no such folder/settings") + ".ini'")
         << "no archive manager: no item";

@@ -27,7 +27,13 @@ const GameTextEntry kGameText[] = {
     {"Failed Save File", {"Failed to save the file "}},
     {"Failed Read Directory", {"Cannot read the folder '"}},
     {"Could Not Create File", {"Could not create the file '"}},
-    {"Corrupt Save Game", {"Your saved game could not be read, so it has been set aside."}},
+    // The three below are followed by a path, then "'." or "': " and the
+    // system's reason.
+    {"Corrupt Save Game", {"Your saved game could not be read, so a new game will take its place.",
+                           "A copy of the damaged file has been kept as '"}},
+    {"Corrupt Save Game Not Kept", {"Your saved game could not be read, and your next save will replace it.",
+                                    "No copy of it could be kept as '"}},
+    {"Unreadable Save Game", {"Your saved game could not be read from '"}},
 
     // Title screen, players and profiles.
     {"Welcome Message", {"Welcome, "}},
