@@ -12,6 +12,9 @@
 // queue behind it, so a text field that takes one character per tick sees
 // a fast burst whole and in order, and an Enter typed after it arrives
 // only once the characters before it have been delivered.
+//
+// Enter pressed while Alt is held is the full-screen chord (AltEnterHit):
+// it is held, but counts no hit and types no character.
 #include "core/TPoint.h"
 
 // 0 for a key outside 0..255; 1 once per pending hit count, which it clears.

@@ -10,6 +10,8 @@ namespace {
 
 bool ValidKey(int key) { return key >= 0 && key < 256; }
 
+bool AltHeld() { return KeyStates[164] != 0 || KeyStates[165] != 0; }
+
 void ButtonDown(TMousePointer& mouse, int button) {
     // Only the last press of a tick counts as its click.
     mouse.ClearMouseHit();
@@ -57,15 +59,20 @@ int TGame::DoPeekEvent() {
             case platform::EVENT_APPTERMINATE: TerminatedEvent = 1; break;
             case platform::EVENT_KEYDOWN:
                 if (ValidKey(event.data)) {
-                    if (event.data == 13 && (KeyStates[164] != 0 || KeyStates[165] != 0)) AltEnterHit = 1;
+                    // Enter under Alt is the full-screen chord and nothing
+                    // else: no Enter hit for a button, and (below) no Enter
+                    // typed, or a name prompt would take its half-typed name.
+                    const bool chord = event.data == 13 && AltHeld();
+                    if (chord) AltEnterHit = 1;
                     KeyStates[event.data] = 1;
-                    ++Keys[event.data];
+                    if (!chord) ++Keys[event.data];
                 }
                 break;
             case platform::EVENT_KEYUP:
                 if (ValidKey(event.data)) KeyStates[event.data] = 0;
                 break;
             case platform::EVENT_KEYCHAR:
+                if (event.data == 13 && AltHeld()) break;
                 // A full ring means nobody has read 256 characters: the
                 // newest is dropped.
                 if (charPut - charGet < 256) charQueue[charPut++ & 255] = event.data;

@@ -236,7 +236,8 @@ TEST_F(GlobalKeysTest, AltEnterOnlyTogglesHoweverQuicklyTheKeysComeAndGo) {
         {"Alt after Enter was let go", {E{down, 13}, E{typed, 13}, E{up, 13}, E{down, 164}, E{up, 164}}, false, 0,
          1},
         {"Enter alone", {E{down, 13}, E{typed, 13}, E{up, 13}}, false, 0, 1},
-        {"a text field keeps it", {E{down, 164}, E{down, 13}, E{typed, 13}, E{up, 13}, E{up, 164}}, true, 0, 1},
+        {"a text field gets no Enter from it", {E{down, 164}, E{down, 13}, E{typed, 13}, E{up, 13}, E{up, 164}},
+         true, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A first start of the real program under X, played with real input
 # events: the maker's splash, the name prompt over the title (a name is
-# typed and its profile made), the title's menu, the variant screen (the
-# five-dice game), the opponents screen's two steps (two computer
-# opponents ticked on their portraits) and the table. A screenshot of each
-# screen is left in the output folder.
+# typed, Alt+Enter leaves it, Enter makes its profile), the title's menu,
+# the variant screen (the five-dice game), the opponents screen's two
+# steps (two computer opponents ticked on their portraits) and the table.
+# A screenshot of each screen is left in the output folder.
 # Usage: screens_first_start_to_table.sh <stage dir> <output dir>
 set -euo pipefail
 stage=$(cd "$1" && pwd)
@@ -38,6 +38,10 @@ shot screens-e2e-name-prompt.png
 xdotool type --delay 150 "zoe"
 sleep 0.5
 shot screens-e2e-name-typed.png
+# Alt+Enter is the full-screen chord, never the prompt's Enter.
+xdotool key alt+Return
+sleep 0.5
+[ ! -e "$data/profiles/Zoe.dat" ] || fail "Alt+Enter took the name from the prompt"
 xdotool key Return
 wait_for 50 test -f "$data/profiles/Zoe.dat" || fail "no profile file for the typed name"
 [ "$(od -An -tx1 "$data/profiles/Zoe.dat" | tr -d ' \n')" = "010000000000000002000000" ] ||

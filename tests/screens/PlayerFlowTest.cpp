@@ -65,15 +65,16 @@ TEST_F(PlayerFlowTest, EachModeReachesTheTableWithItsSeats) {
         std::vector<int> tiles;
         int mode;
         std::vector<Seat> seats;
+        const char* computersHeading = nullptr;  // over the portraits, when they are shown
     };
     const Case cases[] = {
         {"solitaire, five dice", u"modenormal", {}, {}, {}, TGamePlay::modeNormal, {{"Anna", 1, 0}}},
         {"two computers, five dice", u"modenormal", {}, {}, {5, 0}, TGamePlay::modeNormal,
-         {{"Anna", 1, 0}, {"Magnus", 0, 1}, {"Tomas", 0, 0}}},
+         {{"Anna", 1, 0}, {"Magnus", 0, 1}, {"Tomas", 0, 0}}, "Computer opponents (up to 3):"},
         {"hot seat, Brenno", u"modebrenno", {"Bob", "Cleo"}, {1, 0}, {}, TGamePlay::modeBrenno,
-         {{"Anna", 1, 0}, {"Bob", 1, 0}, {"Cleo", 1, 0}}},
+         {{"Anna", 1, 0}, {"Bob", 1, 0}, {"Cleo", 1, 0}}, "Computer opponents (up to 1):"},
         {"a human and a computer, Brenno", u"modebrenno", {"Bob", "Cleo"}, {1}, {7}, TGamePlay::modeBrenno,
-         {{"Anna", 1, 0}, {"Cleo", 1, 0}, {"Felix", 0, 0}}},
+         {{"Anna", 1, 0}, {"Cleo", 1, 0}, {"Felix", 0, 0}}, "Computer opponents (up to 2):"},
         {"three humans skip the computers", u"modenormal", {"Bob", "Cleo", "Dora"}, {0, 1, 2}, {},
          TGamePlay::modeNormal, {{"Anna", 1, 0}, {"Bob", 1, 0}, {"Cleo", 1, 0}, {"Dora", 1, 0}}},
     };
@@ -97,6 +98,8 @@ TEST_F(PlayerFlowTest, EachModeReachesTheTableWithItsSeats) {
             Run(20);
             if (c.rows.size() < 3) {
                 ASSERT_EQ(Opponents()->hasSelectedHumans, 1);
+                ASSERT_TRUE(c.computersHeading);
+                EXPECT_TRUE(ShowsInBitmapFont(*BitMapFont20, c.computersHeading));
                 for (int tile : c.tiles) ClickTile(tile);
                 Click(Opponents()->ComputerMenu, u"playtiny");
             }

@@ -6,6 +6,7 @@
 // through the core with the headless clock, event pump and display.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,6 +194,48 @@ protected:
         for (const auto& drawn : Texts())
             if (drawn.find(text) != std::string::npos) return true;
         return false;
+    }
+    // The texts a bitmap font drew in the last frame, each glyph read back
+    // from the place on the font's page it was cut from. Blanks draw
+    // nothing and show as a longer step of the pen; a step back (the next
+    // line, or the text after its shadow) starts another text.
+    std::vector<std::string> BitmapTexts(const TBitmapFont& font) {
+        std::map<std::pair<float, float>, int> codes;
+        for (int code = 33; code < 256 && code < static_cast<int>(font.width.size()); ++code) {
+            if (font.width[code] > 0)
+                codes[{static_cast<float>(font.xPos[code]), static_cast<float>(font.yPos[code])}] = code;
+        }
+        std::vector<std::string> texts;
+        double pen = 0.0;
+        bool running = false;
+        for (const auto& call : Gfx().LastFrame()) {
+            const auto found = call.kind == platform::DrawCall::SubImage && call.image == font.Image.get()
+                                   ? codes.find({call.sx, call.sy})
+                                   : codes.end();
+            if (found == codes.end()) {
+                running = false;
+                continue;
+            }
+            const int code = found->second;
+            const double at = call.x - font.xOffset[code] * font.ScaleFactor;
+            if (!running || at < pen - 1.0) {
+                texts.emplace_back();
+            } else if (at > pen + 1.0) {
+                texts.back() += ' ';
+            }
+            texts.back() += static_cast<char>(code);
+            pen = at + (font.xAdvance[code] + font.CharGap) * font.ScaleFactor;
+            running = true;
+        }
+        return texts;
+    }
+    ::testing::AssertionResult ShowsInBitmapFont(const TBitmapFont& font, const std::string& text) {
+        std::string drawn;
+        for (const auto& line : BitmapTexts(font)) {
+            if (line == text) return ::testing::AssertionSuccess();
+            drawn += "\n  " + line;
+        }
+        return ::testing::AssertionFailure() << "\"" << text << "\" is not drawn; the font drew:" << drawn;
     }
 };
 

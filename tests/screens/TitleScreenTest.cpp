@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "ScreensFixture.h"
 #include "core/Input.h"
@@ -112,6 +113,48 @@ TEST_F(TitleScreenTest, FirstStartTypesANameAndGreetsThePlayer) {
     Run(20);
     EXPECT_TRUE(Shows("Welcome, Anna!"));
     EXPECT_TRUE(Shows("Version 1.28"));
+}
+
+TEST_F(TitleScreenTest, AltEnterNeverTakesTheNameAPromptHolds) {
+    struct Case {
+        const char* prompt;
+        bool newPlayer;  // the player manager's, with Bob playing; else the first start's
+    };
+    for (const Case& c : {Case{"the first start's", false}, Case{"the player manager's new player", true}}) {
+        SCOPED_TRACE(c.prompt);
+        TearDown();
+        SetUp();
+        if (c.newPlayer) {
+            WriteProfile("Bob");
+            Remember(u"Bob");
+        }
+        StartUp();
+        Run(50);
+        std::function<std::shared_ptr<TDialogTextInput>()> prompt = [] { return Title()->EnterName; };
+        if (c.newPlayer) {
+            Click(Title()->Menu, u"changeplayer");
+            ASSERT_TRUE(Title()->PlayerManager);
+            Click(Title()->PlayerManager->Menu, u"Create");
+            prompt = [] { return Title()->PlayerManager->EnterName; };
+        }
+        ASSERT_TRUE(prompt());
+
+        TypeText(u"Ann");
+        // As a quick hand gives the chord: all of it within one tick.
+        Push(platform::EVENT_KEYDOWN, 164);
+        Key(13, u'\r');
+        Push(platform::EVENT_KEYUP, 164);
+        Run(600);
+        ASSERT_TRUE(prompt()) << "the prompt stays open";
+        EXPECT_FALSE(HasProfile("Ann"));
+        EXPECT_TRUE(Shows("Ann"));
+
+        TypeText(u"a");
+        Press(13, u'\r');
+        Run(20);
+        EXPECT_FALSE(prompt());
+        EXPECT_TRUE(HasProfile("Anna")) << "Enter alone takes the name, typed on after the chord";
+    }
 }
 
 TEST_F(TitleScreenTest, EscapeInTheFirstArrivalsManagerCancelsIt) {

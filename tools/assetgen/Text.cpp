@@ -60,7 +60,9 @@ const GameTextEntry kGameText[] = {
     {"Opponents Message 1", {"There are no other players yet.", "Add a player, or press OK",
                              "to choose computer opponents."}},
     {"Opponents Message 2", {"Tick the players who join you:"}},
-    {"Opponents Message 3", {"Choose up to AAA computer opponents:"}},
+    // AAA is the number of seats still free, 1 to 3: the sentence must read
+    // right for one as for several.
+    {"Opponents Message 3", {"Computer opponents (up to AAA):"}},
     {"Opponent 1", {"Magnus"}},
     {"Opponent 2", {"Ilsa"}},
     {"Opponent 3", {"Rufus"}},
