@@ -10,6 +10,7 @@
 
 #include "platform/SdlDisplay.h"
 #include "platform/SdlEventPump.h"
+#include "platform/TerminationSignals.h"
 #include "platform/X11Connection.h"
 
 namespace platform {
@@ -68,8 +69,10 @@ bool InstallRealServices() {
     // translations flushed each time: about 1 % of a core on an idle title.
     // Up to this much free at the top stays.
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
-    // The event subsystem also turns SIGTERM and SIGINT into a quit event,
-    // so a termination request reaches the game as a close request.
+    // A termination signal reaches the game as a close request, through
+    // the event pump; SDL's own handlers would take SIGTERM and SIGINT only.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    CatchTerminationSignals();
     // Why, on standard error, ahead of the caller's report.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
