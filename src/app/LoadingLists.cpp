@@ -1,5 +1,6 @@
 #include "app/LoadingLists.h"
 
+#include "app/Startup.h"
 #include "audio/Globals.h"
 #include "audio/TSoundBank.h"
 #include "core/Globals.h"
@@ -87,7 +88,9 @@ const char16_t* const kSounds[] = {
 }  // namespace
 
 int LoadingBarStep() {
-    if (LoadingBarHook) LoadingBarHook();
+    if (!LoadingBarHook) return 0;
+    LoadingBarHook();
+    EndOnCloseRequest();
     return 0;
 }
 

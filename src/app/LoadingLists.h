@@ -14,6 +14,7 @@ class TImageBank;
 
 // One step of the loading bar, run after each group the lists load. Set by
 // LoadBehindBar to the load screen's bar; while unset a step does nothing.
+// A set step then ends the game when a close request has come.
 extern int (*LoadingBarHook)();
 int LoadingBarStep();
 

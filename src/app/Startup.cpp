@@ -185,6 +185,7 @@ int GameInits() {
     platform::AutoMidHandle(false);
     if (Game->Fade == 1) QuorvanelSplash(Game->Sound, 0);
     platform::AutoMidHandle(true);
+    EndOnCloseRequest();
 
     LoadData();
     ccFlushAll();
@@ -254,6 +255,10 @@ int HandleGeneralError(const std::exception_ptr& error) {
     }
     std::fflush(stdout);
     ccEndProcess(status);
+}
+
+void EndOnCloseRequest() {
+    if (Game && Game->CloseRequested() != 0) Shutdown(0);
 }
 
 int vqOpenInstallationUrl(int flag) {

@@ -22,6 +22,12 @@ int HandleGeneralError(const std::exception_ptr& error);
 // page, config.ini; exits with the given status (0 for a normal quit). A
 // failure status (a fatal error) opens no page and leaves FirstRun alone.
 [[noreturn]] void Shutdown(int status = 0);
+// Start-up blocks the frame loop, whose logic ticks take a close request
+// (a termination signal, the window's close button): the splash and the
+// loading look for one themselves and end the game here, through the
+// shut-down, as soon as one has come. Nothing is shown yet that a
+// fade-out to the exit would cover.
+void EndOnCloseRequest();
 int vqOpenInstallationUrl(int flag);
 int vqOpenURL(const String& address);
 int vqOpenQuorvanelWebsite();

@@ -198,6 +198,11 @@ public:
     virtual int SetWindowCoords();
     virtual int SetClientCoords();
     virtual int GameTerminated();
+    // 1 when the game has been asked to end and has not yet: a close
+    // request waits in the events (after one more pump) or in
+    // TerminatedEvent, or the exit screen is the destination. Blocking
+    // work, which keeps the logic ticks from taking a request, looks here.
+    virtual int CloseRequested();
     virtual int SpritePausedCreate(const std::shared_ptr<TGameImage>& image);
     virtual int ShowPaused();
 

@@ -13,6 +13,7 @@
 #include "core/TGameFade.h"
 #include "core/TMousePointer.h"
 #include "core/TScreen.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -37,6 +38,13 @@ int TGame::GameTerminated() {
     InstantExit = 1;
     SaveProfileInGame();
     return -1;
+}
+
+int TGame::CloseRequested() {
+    if (TerminatedEvent != 0 || (ExitScreen && DestinationTScreen == ExitScreen)) return 1;
+    platform::EventQueue& queue = platform::Events();
+    queue.PumpOnce();
+    return queue.Holds(platform::EVENT_APPTERMINATE) ? 1 : 0;
 }
 
 int TGame::ReadKeys() {

@@ -15,7 +15,11 @@ namespace {
 
 float ClockNow() { return static_cast<float>(platform::GetClock().Millisecs()); }
 
-bool InputHit() { return ccMouseButtons() != 0 || ccAnyKeyPressed() != 0; }
+// A close request ends a fade too: nothing else of the game runs to take
+// it meanwhile, and it stays for the caller to act on.
+bool InputHit() {
+    return ccMouseButtons() != 0 || ccAnyKeyPressed() != 0 || (Game && Game->CloseRequested() != 0);
+}
 
 }  // namespace
 

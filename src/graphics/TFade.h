@@ -1,8 +1,9 @@
 #pragma once
 // A blocking fade of one picture: fade in, hold or fade out over a number
 // of milliseconds of the millisecond clock, drawing and flipping every pass
-// until the time is up or a key or mouse button is hit. Nothing else of the
-// program runs meanwhile; the caller enables polled input first, which also
+// until the time is up, a key or mouse button is hit or a close request
+// comes (TGame::CloseRequested). Nothing else of the program runs
+// meanwhile; the caller enables polled input first, which also
 // keeps the operating system's events flowing. A sound channel may follow
 // the picture's brightness, and a background may scroll and zoom behind it.
 #include <memory>
@@ -35,10 +36,10 @@ public:
              std::shared_ptr<platform::Channel> channel);
     int Reset();
     int CentreImage();
-    // 1 when done, -1 when a key or click cut it short.
+    // 1 when done, -1 when a key, a click or a close request cut it short.
     int FadeDo(int direction);
     int MoveBackground(float now, float elapsed);
-    // 0 when done, -1 when a key or click cut it short.
+    // 0 when done, -1 when a key, a click or a close request cut it short.
     int WaitForTime(float milliseconds);
     // One whole frame: clear, background, picture, flip.
     int Draw();

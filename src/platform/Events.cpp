@@ -235,10 +235,13 @@ void EventQueue::Reset() {
     polled_.Clear();
 }
 
+bool EventQueue::Holds(int id) const {
+    return std::any_of(queue_.begin(), queue_.end(), [id](const Event& e) { return e.id == id; });
+}
+
 void EventQueue::Discard() {
     PumpOnce();
-    const bool closeRequested = std::any_of(queue_.begin(), queue_.end(),
-                                            [](const Event& e) { return e.id == EVENT_APPTERMINATE; });
+    const bool closeRequested = Holds(EVENT_APPTERMINATE);
     queue_.clear();
     if (closeRequested) {
         Event close;

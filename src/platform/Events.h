@@ -137,6 +137,8 @@ public:
     // Runs the pump, then lets every timer emit the ticks now due.
     void PumpOnce();
     std::size_t Size() const { return queue_.size(); }
+    // Whether an event of that id waits in the queue (no pump).
+    bool Holds(int id) const;
     // Back to the state of a new queue: no events, hooks, timers, pump or
     // clock, polled input off and empty.
     void Reset();

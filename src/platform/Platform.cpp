@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "platform/SdlDisplay.h"
 #include "platform/SdlEventPump.h"
+#include "platform/TerminationSignals.h"
 #include "platform/X11Connection.h"
 
 namespace platform {
@@ -41,6 +43,46 @@ bool ShowsOnAScreen(const char* driver) {
     return DriverNamedByPlayer(driver);
 }
 
+// SDL's video on a driver that shows on a screen; otherwise the driver SDL
+// settled for, if any.
+bool TryVideo(const char*& fallback) {
+    fallback = nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    fallback = SDL_GetCurrentVideoDriver();
+    if (ShowsOnAScreen(fallback)) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+}
+
+// The X server that DISPLAY names may refuse a connection while it is up (a
+// start just after the last copy of the game was killed, while the server
+// still tidies up after it): it is asked again for a while before the game
+// takes it that there is none. Xlib asks quietly, where each try of SDL's
+// would try all its drivers and some of them print why they cannot start.
+bool X11ServerAnswersSoon() {
+    const char* named = std::getenv("DISPLAY");
+    if (!named || !*named) return false;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        if (X11ServerAnswers()) return true;
+        if (Clock::now() >= giveUp) return false;
+        SDL_Delay(100);
+    }
+}
+
+// Starts SDL's video on a driver that shows on a screen, or says on
+// standard error why not.
+bool StartVideo() {
+    const char* fallback = nullptr;
+    if (TryVideo(fallback) || (X11ServerAnswersSoon() && TryVideo(fallback))) return true;
+    if (fallback)
+        std::fprintf(stderr, "No display server answered (SDL fell back to its %s driver).\n", fallback);
+    else
+        std::fprintf(stderr, "SDL could not start its video: %s\n", SDL_GetError());
+    return false;
+}
+
 }  // namespace
 
 Services& Get() {
@@ -68,21 +110,20 @@ bool InstallRealServices() {
     // translations flushed each time: about 1 % of a core on an idle title.
     // Up to this much free at the top stays.
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
-    // The event subsystem also turns SIGTERM and SIGINT into a quit event,
-    // so a termination request reaches the game as a close request.
+    // A termination signal reaches the game as a close request, through
+    // the event pump; SDL's own handlers would take SIGTERM and SIGINT only.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    CatchTerminationSignals();
     // Why, on standard error, ahead of the caller's report.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
         return false;
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!ShowsOnAScreen(driver)) {
-        std::fprintf(stderr, "No display server answered (SDL fell back to its %s driver).\n",
-                     driver ? driver : "no");
+    if (!StartVideo()) {
         SDL_Quit();
         return false;
     }
-    if (std::strcmp(driver, "x11") == 0) EndOnLostX11Connection();
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) EndOnLostX11Connection();
     Services& s = Get();
     s.clock = std::make_unique<SystemClock>();
     s.pump = std::make_unique<SdlEventPump>();

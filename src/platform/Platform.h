@@ -22,10 +22,12 @@ inline Clock& GetClock() { return *Get().clock; }
 inline EventQueue& Events() { return Get().events; }
 inline Display& GetDisplay() { return *Get().display; }
 
-// Real services: SDL video/events/timer, the OpenGL display. Returns false
-// when SDL cannot start or finds no display server (its offscreen and dummy
-// drivers count only when SDL_VIDEODRIVER names them); the caller then
-// reports the error. A lost X connection later ends the process.
+// Real services: SDL video/events/timer, the OpenGL display, and the
+// termination signals as close requests. Returns false when SDL cannot
+// start or finds no display server (its offscreen and dummy drivers count
+// only when SDL_VIDEODRIVER names them; the X server that DISPLAY names is
+// given about 2 s to answer); the caller then reports the error.
+// A lost X connection later ends the process.
 bool InstallRealServices();
 // Headless services for tests; returns references for the test to drive.
 struct HeadlessServices {

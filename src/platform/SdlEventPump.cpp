@@ -7,6 +7,7 @@
 
 #include "platform/SdlDisplay.h"
 #include "platform/String.h"
+#include "platform/TerminationSignals.h"
 
 namespace platform {
 
@@ -208,6 +209,7 @@ void TranslateSdlEvent(const SDL_Event& event, LogicalMapper map, std::vector<Ev
 }
 
 void SdlEventPump::Pump(EventQueue& queue) {
+    if (TakeTerminationSignal()) queue.Post(MakeEvent(EVENT_APPTERMINATE));
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT) {

@@ -23,6 +23,8 @@ int VirtualKeyFromSdl(int keycode, int scancode);
 
 class SdlEventPump : public EventPump {
 public:
+    // SDL's events, after a close request for a termination signal that
+    // came since the last pump (TerminationSignals.h).
     void Pump(EventQueue& queue) override;
 
 private:

@@ -83,12 +83,11 @@ TerminationWatch::TerminationWatch() {
     handler.sa_flags = SA_RESTART;
     // A signal that whoever started the game told it to ignore stays
     // ignored.
-    const auto take = [&handler](int sig, struct sigaction& previous) {
-        ::sigaction(sig, nullptr, &previous);
-        if (previous.sa_handler != SIG_IGN) ::sigaction(sig, &handler, nullptr);
-    };
-    take(SIGTERM, previousTerm_);
-    take(SIGINT, previousInt_);
+    for (std::size_t i = 0; i < previous_.size(); ++i) {
+        const int sig = kTerminationSignals[i];
+        ::sigaction(sig, nullptr, &previous_[i]);
+        if (previous_[i].sa_handler != SIG_IGN) ::sigaction(sig, &handler, nullptr);
+    }
     active_ = true;
     watcher_ = std::thread([this] { Watch(); });
 }
@@ -99,8 +98,7 @@ TerminationWatch::~TerminationWatch() {
     while (::write(wakeWrite, &quit, 1) < 0 && errno == EINTR) {
     }
     watcher_.join();
-    ::sigaction(SIGTERM, &previousTerm_, nullptr);
-    ::sigaction(SIGINT, &previousInt_, nullptr);
+    for (std::size_t i = 0; i < previous_.size(); ++i) ::sigaction(kTerminationSignals[i], &previous_[i], nullptr);
     ::close(wakeRead);
     ::close(wakeWrite);
     wakeRead = wakeWrite = -1;
@@ -108,8 +106,9 @@ TerminationWatch::~TerminationWatch() {
     caught = 0;
     if (sig == 0) return;
     endedAnAlert = true;
-    // The handler from before (SDL's: a close request at the next look at
-    // the events; the default: the end of the process) gets the request.
+    // The handler from before (the game's: a close request at the next
+    // look at the events; the default: the end of the process) gets the
+    // request.
     ::raise(sig);
 }
 

@@ -22,4 +22,11 @@ int OnLostConnection(::Display*) {
 
 void EndOnLostX11Connection() { XSetIOErrorHandler(OnLostConnection); }
 
+bool X11ServerAnswers() {
+    ::Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XCloseDisplay(display);
+    return true;
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// What the game does when its X server goes away while it runs.
+// The game's X server: whether it answers, and what the game does when it
+// goes away while the game runs.
 
 namespace platform {
 
@@ -8,5 +9,8 @@ namespace platform {
 // handler would end it through exit, whose clean-up calls into the dead
 // connection again and can hang there.
 void EndOnLostX11Connection();
+
+// Whether the X server that DISPLAY names takes a connection now.
+bool X11ServerAnswers();
 
 }  // namespace platform

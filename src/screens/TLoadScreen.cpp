@@ -31,9 +31,6 @@ int TLoadScreen::Draw() {
     LoadingScreen->MoveBar();
     if (LoadBehindBar) LoadBehindBar(vqMoveLoadingBar);
     LoadingScreen->MoveBar();
-    // A close request made while start-up blocked has begun the fade-out
-    // to the exit already; it must go on.
-    const bool leaving = Game->GameFade->Active != 0 && Game->GameFade->Out != 0;
     // The title sees its first arrival from the load screen still being
     // current; its Start then makes it current.
     TitleScreen->Load();
@@ -45,9 +42,7 @@ int TLoadScreen::Draw() {
     // buffers of that lie between what is kept.
     platform::ReturnFreedMemory();
     // The title's fade-in is dropped: the title shows at full brightness.
-    if (!leaving) {
-        Game->GameFade->Active = 0;
-        Game->GameFade->Counter = 0.0f;
-    }
+    Game->GameFade->Active = 0;
+    Game->GameFade->Counter = 0.0f;
     return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A blocking splash: a picture fades in from black, stays and fades out,
 // with an optional sound that plays once or swells and fades with it. A
-// key or a mouse button skips it. It runs outside the frame loop on the
+// key or a mouse button skips it; a close request ends it as a skip does
+// and stays for the caller. It runs outside the frame loop on the
 // platform's polled input, and leaves the input flushed, polled input as
 // it found it and the drawing state solid, opaque and white.
 #include <memory>
@@ -38,7 +39,8 @@ public:
     // input on.
     int Init(const String& imagePath, const String& soundPath, int sound, int fadeSound);
     int InitTimes(int in, int full, int out);
-    // 0 when it ran to its end, -1 when a key or a click cut it short.
+    // 0 when it ran to its end, -1 when a key, a click or a close request
+    // cut it short.
     int DoSplash();
     int CleanUp();
 };

@@ -122,7 +122,7 @@ private:
 // a key press or a click through the event pump.
 class SteppingClock : public platform::Clock {
 public:
-    enum Input { None, Key, Click };
+    enum Input { None, Key, Click, Close };
 
     SteppingClock(int step, platform::ScriptedEventPump* pump, Input input, int at)
         : step_(step), pump_(pump), input_(input), at_(at) {}
@@ -133,6 +133,7 @@ public:
         if (input_ != None && now >= at_) {
             if (input_ == Key) pump_->KeyPress(32);
             if (input_ == Click) pump_->Click(10, 10);
+            if (input_ == Close) pump_->Push({platform::EVENT_APPTERMINATE});
             input_ = None;
         }
         return now;

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -134,9 +135,10 @@ TEST_F(DialogTools, PassTheMessageAsOneWordOrAsInputNeverAsOptions) {
 
 volatile sig_atomic_t handedOn = 0;
 
-// SIGTERM while a dialog program shows the message: the program is ended, no
-// other is tried in its place, and the request reaches the handler that was
-// there before (SDL's, in the game) once the watch ends.
+// A termination signal while a dialog program shows the message: the
+// program is ended, no other is tried in its place, and the request
+// reaches the handler that was there before (the game's, in the game) once
+// the watch ends.
 TEST_F(DialogTools, ATerminationRequestEndsTheProgramShowingTheMessage) {
     const auto pidFile = dir / "zenity.pid";
     {
@@ -146,36 +148,40 @@ TEST_F(DialogTools, ATerminationRequestEndsTheProgramShowingTheMessage) {
     std::filesystem::permissions(dir / "zenity", std::filesystem::perms::owner_all);
     Install({"kdialog", 0});
 
-    struct sigaction before {};
-    struct sigaction record {};
-    record.sa_handler = [](int sig) { handedOn = sig; };
-    sigemptyset(&record.sa_mask);
-    ASSERT_EQ(sigaction(SIGTERM, &record, &before), 0);
-    handedOn = 0;
-    // The request comes once the program shows the message, as from a
-    // desktop's session ending.
-    std::thread requester([&] {
-        for (int i = 0; i < 1000 && !std::filesystem::exists(pidFile); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        kill(getpid(), SIGTERM);
-    });
-    bool shown = true;
-    {
-        platform::TerminationWatch watch;
-        shown = platform::ShowWithDialogTool("Zellomar", "The game's data file data.pak is missing.");
-        EXPECT_TRUE(platform::TerminationRequested());
-        EXPECT_EQ(handedOn, 0) << "the request waits until the watch ends";
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(sig));
+        std::filesystem::remove(pidFile);
+        struct sigaction before {};
+        struct sigaction record {};
+        record.sa_handler = [](int caught) { handedOn = caught; };
+        sigemptyset(&record.sa_mask);
+        ASSERT_EQ(sigaction(sig, &record, &before), 0);
+        handedOn = 0;
+        // The request comes once the program shows the message, as from a
+        // desktop's session ending.
+        std::thread requester([&] {
+            for (int i = 0; i < 1000 && !std::filesystem::exists(pidFile); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            kill(getpid(), sig);
+        });
+        bool shown = true;
+        {
+            platform::TerminationWatch watch;
+            shown = platform::ShowWithDialogTool("Zellomar", "The game's data file data.pak is missing.");
+            EXPECT_TRUE(platform::TerminationRequested());
+            EXPECT_EQ(handedOn, 0) << "the request waits until the watch ends";
+        }
+        requester.join();
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(handedOn, sig);
+        EXPECT_TRUE(platform::AlertEndedByTermination());
+        EXPECT_EQ(Runs(), std::vector<std::string>{}) << "kdialog must not take zenity's place";
+        std::ifstream pid(pidFile);
+        pid_t dialog = 0;
+        ASSERT_TRUE(pid >> dialog);
+        EXPECT_NE(kill(dialog, 0), 0) << "the dialog program still runs";
+        sigaction(sig, &before, nullptr);
     }
-    requester.join();
-    EXPECT_FALSE(shown);
-    EXPECT_EQ(handedOn, SIGTERM);
-    EXPECT_TRUE(platform::AlertEndedByTermination());
-    EXPECT_EQ(Runs(), std::vector<std::string>{}) << "kdialog must not take zenity's place";
-    std::ifstream pid(pidFile);
-    pid_t dialog = 0;
-    ASSERT_TRUE(pid >> dialog);
-    EXPECT_NE(kill(dialog, 0), 0) << "the dialog program still runs";
-    sigaction(SIGTERM, &before, nullptr);
 }
 
 }  // namespace

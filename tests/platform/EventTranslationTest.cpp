@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/SdlEventPump.h"
+#include "platform/TerminationSignals.h"
 
 using namespace platform;
 
@@ -250,15 +251,37 @@ TEST_F(SdlPump, MovesSdlEventsIntoTheQueueInOrder) {
     EXPECT_EQ(got, (std::vector<Event>{KeyDownEv(27), Char(27), Char('x'), Char('y')}));
 }
 
-TEST_F(SdlPump, TerminationSignalBecomesACloseRequest) {
-    struct sigaction current {};
-    sigaction(SIGTERM, nullptr, &current);
-    if (current.sa_handler == SIG_DFL || current.sa_handler == SIG_IGN) GTEST_SKIP() << "SDL installed no SIGTERM handler";
-    std::raise(SIGTERM);
-    EventQueue queue;
-    SdlEventPump pump;
-    queue.SetPump(&pump);
-    bool close = false;
-    while (queue.Peek()) close = close || queue.Take().id == EVENT_APPTERMINATE;
-    EXPECT_TRUE(close);
+// Each termination signal is one close request at the next pump; one that
+// was ignored when the game started stays ignored.
+TEST_F(SdlPump, ATerminationSignalBecomesOneCloseRequestUnlessItWasIgnored) {
+    struct Case {
+        const char* what;
+        int sig;
+        bool ignoredAtStart;
+    };
+    const Case cases[] = {
+        {"SIGTERM", SIGTERM, false},
+        {"SIGINT", SIGINT, false},
+        {"SIGHUP", SIGHUP, false},
+        {"SIGHUP under nohup", SIGHUP, true},
+    };
+    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+    struct sigaction before[3] {};
+    for (int i = 0; i < 3; ++i) sigaction(signals[i], nullptr, &before[i]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct sigaction start {};
+        start.sa_handler = c.ignoredAtStart ? SIG_IGN : SIG_DFL;
+        sigemptyset(&start.sa_mask);
+        ASSERT_EQ(sigaction(c.sig, &start, nullptr), 0);
+        CatchTerminationSignals();
+        std::raise(c.sig);
+        EventQueue queue;
+        SdlEventPump pump;
+        queue.SetPump(&pump);
+        int closes = 0;
+        while (queue.Peek()) closes += queue.Take().id == EVENT_APPTERMINATE ? 1 : 0;
+        EXPECT_EQ(closes, c.ignoredAtStart ? 0 : 1);
+    }
+    for (int i = 0; i < 3; ++i) sigaction(signals[i], &before[i], nullptr);
 }

@@ -92,8 +92,10 @@ close_game() {
   [ -f "$data/goodexit.dat" ] || fail "no goodexit.dat"
 }
 
+# start_game [command...]: the game, started through the command (env with
+# its signal options, for example) when one is given.
 start_game() {
-  "$stage/bin/zellomar" > "$tmp/game.log" 2>&1 &
+  "$@" "$stage/bin/zellomar" > "$tmp/game.log" 2>&1 &
   pid=$!
   wait_for 100 has_window || fail "no window named Zellomar appeared"
   win=$(game_window)
