@@ -100,9 +100,10 @@ protected:
         mounted_.push_back(folder);
         EXPECT_TRUE(platform::WriteFileAtomic(folder + "/" + file, std::string("old")));
         if (place == Place::FullDisk) FillUp(folder);
-        if (place == Place::ReadOnly)
+        if (place == Place::ReadOnly) {
             EXPECT_EQ(::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
                 << platform::ErrorText(errno);
+        }
         return folder;
     }
 
@@ -176,10 +177,11 @@ TEST_F(FailedWritesTest, EveryFailedSaveNamesItsFileAndWhyAndKeepsTheOldFile) {
                 Filled(p.place == Place::ReadOnly ? w.cannotMake : w.writeFailed, path, p.reason);
             EXPECT_EQ(ErrorOf([&] { w.save(platform::FromUtf8(folder + "/")); }), expected);
             EXPECT_EQ(platform::ReadDir(folder), before) << "a temporary was left, or the file went";
-            if (p.place == Place::FolderInTheWay)
-                EXPECT_EQ(platform::ReadWholeFile(path + "/inside"), std::vector<uint8_t>({'k', 'e', 'p', 't'}));
-            else
-                EXPECT_EQ(platform::ReadWholeFile(path), std::vector<uint8_t>({'o', 'l', 'd'}));
+            const std::string kept = p.place == Place::FolderInTheWay ? path + "/inside" : path;
+            const std::vector<uint8_t> keptBytes = p.place == Place::FolderInTheWay
+                                                       ? std::vector<uint8_t>{'k', 'e', 'p', 't'}
+                                                       : std::vector<uint8_t>{'o', 'l', 'd'};
+            EXPECT_EQ(platform::ReadWholeFile(kept), keptBytes) << "the old file changed";
         }
     }
     if (!mounts.empty()) GTEST_SKIP() << "only a folder in the way was tried: no file systems of our own here, " << mounts;
