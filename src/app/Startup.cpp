@@ -1,7 +1,9 @@
 #include "app/Startup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/LoadingLists.h"
 #include "app/Screens.h"
@@ -73,12 +75,9 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 // The files the game writes in its data folder: the two settings files,
 // the exit and change markers, the error log.
-bool IsDataFolderFile(const std::string& name) {
-    const std::string settings = platform::StripDir(platform::ToUtf8(Game->IniFileName())) + ".ini";
-    for (const std::string& own : {settings, std::string("config.ini"), std::string("goodexit.dat"),
-                                   std::string("inichanged.dat"), std::string("ErrorLog.txt")})
-        if (name == own) return true;
-    return false;
+std::vector<std::string> DataFolderFiles() {
+    return {platform::StripDir(platform::ToUtf8(Game->IniFileName())) + ".ini", "config.ini", "goodexit.dat",
+            "inichanged.dat", "ErrorLog.txt"};
 }
 
 // The files the game writes in the profiles folder: a player's profile,
@@ -134,7 +133,10 @@ int GameInits() {
     // file beside the file it was writing, which itself stayed whole. Only
     // the temporaries of the game's own files go: the folder is the
     // player's too.
-    platform::RemoveLeftoverTemporaries(platform::ToUtf8(Game->SubPath), IsDataFolderFile);
+    const std::vector<std::string> dataFolderFiles = DataFolderFiles();
+    platform::RemoveLeftoverTemporaries(platform::ToUtf8(Game->SubPath), [&](const std::string& name) {
+        return std::find(dataFolderFiles.begin(), dataFolderFiles.end(), name) != dataFolderFiles.end();
+    });
     platform::RemoveLeftoverTemporaries(platform::ToUtf8(Game->ProfilePath), IsProfilesFolderFile);
     Game->CheckGoodExit();
     Game->Init(0, 0);
@@ -258,7 +260,10 @@ int HandleGeneralError(const std::exception_ptr& error) {
 }
 
 void EndOnCloseRequest() {
-    if (Game && Game->CloseRequested() != 0) Shutdown(0);
+    if (!Game) return;
+    // Nothing else looks at the events between the loading's steps.
+    platform::Events().PumpOnce();
+    if (Game->CloseRequested() != 0) Shutdown(0);
 }
 
 int vqOpenInstallationUrl(int flag) {

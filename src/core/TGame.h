@@ -199,9 +199,10 @@ public:
     virtual int SetClientCoords();
     virtual int GameTerminated();
     // 1 when the game has been asked to end and has not yet: a close
-    // request waits in the events (after one more pump) or in
-    // TerminatedEvent, or the exit screen is the destination. Blocking
-    // work, which keeps the logic ticks from taking a request, looks here.
+    // request waits in the events as last pumped or in TerminatedEvent, or
+    // the exit screen is the destination. Blocking work, which keeps the
+    // logic ticks from taking a request, looks here; it pumps the events
+    // itself, or reads polled input, which does.
     virtual int CloseRequested();
     virtual int SpritePausedCreate(const std::shared_ptr<TGameImage>& image);
     virtual int ShowPaused();

@@ -42,9 +42,7 @@ int TGame::GameTerminated() {
 
 int TGame::CloseRequested() {
     if (TerminatedEvent != 0 || (ExitScreen && DestinationTScreen == ExitScreen)) return 1;
-    platform::EventQueue& queue = platform::Events();
-    queue.PumpOnce();
-    return queue.Holds(platform::EVENT_APPTERMINATE) ? 1 : 0;
+    return platform::Events().Holds(platform::EVENT_APPTERMINATE) ? 1 : 0;
 }
 
 int TGame::ReadKeys() {

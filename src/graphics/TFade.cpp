@@ -16,7 +16,8 @@ namespace {
 float ClockNow() { return static_cast<float>(platform::GetClock().Millisecs()); }
 
 // A close request ends a fade too: nothing else of the game runs to take
-// it meanwhile, and it stays for the caller to act on.
+// it meanwhile, and it stays for the caller to act on. The polled keys
+// have just pumped the events.
 bool InputHit() {
     return ccMouseButtons() != 0 || ccAnyKeyPressed() != 0 || (Game && Game->CloseRequested() != 0);
 }

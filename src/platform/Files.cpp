@@ -216,11 +216,11 @@ bool RenameIntoPlace(const std::string& tempPath, const std::string& path, int* 
     return true;
 }
 
-std::string ErrorText(int error) {
+String ErrorText(int error) {
     char buffer[256];
     // The GNU strerror_r, which may hand back a text of its own instead of
     // filling the buffer.
-    return ::strerror_r(error, buffer, sizeof buffer);
+    return FromUtf8(::strerror_r(error, buffer, sizeof buffer));
 }
 
 int RemoveLeftoverTemporaries(const std::string& folder, const std::function<bool(const std::string& name)>& ours) {
@@ -288,10 +288,10 @@ bool DeleteDir(const std::string& path, bool recurse) {
     return ::rmdir(target.c_str()) == 0;
 }
 
-bool CopyFile(const std::string& from, const std::string& to, int* error) {
-    auto bytes = ReadWholeFile(from, error);
+bool CopyFile(const std::string& from, const std::string& to) {
+    auto bytes = ReadWholeFile(from);
     if (!bytes) return false;
-    return WriteFileAtomic(to, *bytes, error);
+    return WriteFileAtomic(to, *bytes);
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {

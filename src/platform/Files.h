@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/String.h"
+
 namespace platform {
 
 enum FileKind : int { FILETYPE_NONE = 0, FILETYPE_FILE = 1, FILETYPE_DIR = 2 };
@@ -30,8 +32,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, int* err
 // file or the new one. On failure the temporary is removed and the error
 // number goes to *error.
 bool RenameIntoPlace(const std::string& tempPath, const std::string& path, int* error = nullptr);
-// The system's words for an error number ("No space left on device").
-std::string ErrorText(int error);
+// The system's words for an error number ("No space left on device"), for
+// the messages the player reads.
+String ErrorText(int error);
 // Makes a new, empty file "<path>.tmp-<pid>-<six letters or digits>" beside
 // path for writing, with 0666 less the umask. It is made new and exclusive,
 // under a name no one can foresee, so nothing planted beside the target (a
@@ -53,9 +56,7 @@ bool CreateDir(const std::string& path, bool recurse = false);
 bool DeleteFile(const std::string& path);   // regular files only
 // With recursion, links inside are removed, never followed.
 bool DeleteDir(const std::string& path, bool recurse = false);
-// Written atomically; the error number of a failed read or write goes to
-// *error.
-bool CopyFile(const std::string& from, const std::string& to, int* error = nullptr);
+bool CopyFile(const std::string& from, const std::string& to);   // written atomically
 bool RenameFile(const std::string& from, const std::string& to);
 // Absolute, links resolved; a path that does not exist is made absolute
 // and has "." and ".." removed by text.

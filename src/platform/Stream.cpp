@@ -259,7 +259,7 @@ void FileStream::Close() {
 
 void FileStream::FailWrite() const {
     if (!writing_) Stream::FailWrite();
-    throw TFileWriteError(FromUtf8(path_), FromUtf8(ErrorText(error_ != 0 ? error_ : EIO)));
+    throw TFileWriteError(FromUtf8(path_), ErrorText(error_ != 0 ? error_ : EIO));
 }
 
 }  // namespace platform

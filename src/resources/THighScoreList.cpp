@@ -72,7 +72,7 @@ int THighScoreList::Save() {
     int error = 0;
     std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenWrite(platform::ToUtf8(filepath), &error);
     if (!stream) {
-        ccRunTimeError(u"Failed to save file " + filepath + u": " + platform::FromUtf8(platform::ErrorText(error)), 1);
+        ccRunTimeError(u"Failed to save file " + filepath + u": " + platform::ErrorText(error), 1);
         return 0;
     }
     for (const THighScore& entry : *this) {

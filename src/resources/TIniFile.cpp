@@ -74,7 +74,7 @@ void TIniFile::WriteLines(const String& file, String& reason) {
     int error = 0;
     auto stream = platform::FileStream::OpenWrite(platform::ToUtf8(file), &error);
     if (!stream) {
-        reason = platform::FromUtf8(platform::ErrorText(error));
+        reason = platform::ErrorText(error);
         ccRunTimeError(u"Failed to save file " + file + u": " + reason, 1);
         return;
     }

@@ -98,7 +98,7 @@ int TProfile::Save() {
     int error = 0;
     std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenWrite(platform::ToUtf8(path), &error);
     if (!stream) {
-        ccRunTimeError(u"Could not create file '" + path + u"': " + platform::FromUtf8(platform::ErrorText(error)), 1);
+        ccRunTimeError(u"Could not create file '" + path + u"': " + platform::ErrorText(error), 1);
         return 0;
     }
     stream->WriteInt(Masked(CurrentLevel, 0));

@@ -114,8 +114,7 @@ int TVeviduHighScoreList::Save() {
     int error = 0;
     std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenWrite(platform::ToUtf8(filepath), &error);
     if (!stream) {
-        const String reason = platform::FromUtf8(platform::ErrorText(error));
-        ccRunTimeError(ccGameText(u"Failed Save File") + filepath + u": " + reason, 1);
+        ccRunTimeError(ccGameText(u"Failed Save File") + filepath + u": " + platform::ErrorText(error), 1);
         return 0;
     }
     for (const TVeviduHighScore& entry : *this) {

@@ -23,8 +23,6 @@ constexpr int endTag = 2;
 // paths of the read-only data are lower-cased.
 String ProfileFilePath() { return (Game ? Game->ProfilePath : String()) + currentProfile->Name + u".dat"; }
 
-String Reason(int error) { return platform::FromUtf8(platform::ErrorText(error)); }
-
 // The player is told what became of the file and plays on; the record
 // offers no saved game.
 int ReportSaveGameProblem(const String& message) {
@@ -36,12 +34,13 @@ int ReportSaveGameProblem(const String& message) {
 // A file that is there but is no profile file (damaged, cut, or of some
 // other program) is copied aside before the next save replaces it, so that
 // nothing of it is lost without a word.
-int ReportCorrupt(const String& path) {
+int ReportCorrupt(const String& path, const std::vector<uint8_t>& bytes) {
     const String copy = path + u".damaged";
     int error = 0;
-    if (platform::CopyFile(platform::ToUtf8(path), platform::ToUtf8(copy), &error))
+    if (platform::WriteFileAtomic(platform::ToUtf8(copy), bytes, &error))
         return ReportSaveGameProblem(ccGameText(u"Corrupt Save Game") + copy + u"'.");
-    return ReportSaveGameProblem(ccGameText(u"Corrupt Save Game Not Kept") + copy + u"': " + Reason(error));
+    return ReportSaveGameProblem(ccGameText(u"Corrupt Save Game Not Kept") + copy + u"': " +
+                                 platform::ErrorText(error));
 }
 
 }  // namespace
@@ -82,7 +81,7 @@ int SaveProfile() {
     int error = 0;
     std::unique_ptr<platform::FileStream> stream = platform::FileStream::OpenWrite(platform::ToUtf8(path), &error);
     if (!stream) {
-        ccRunTimeError(ccGameText(u"Could Not Create File") + path + u"': " + Reason(error), 1);
+        ccRunTimeError(ccGameText(u"Could Not Create File") + path + u"': " + platform::ErrorText(error), 1);
         return 1;
     }
     const int flag = currentProfile->savedata->hasSavedProgress;
@@ -112,10 +111,11 @@ int LoadProfile() {
     int error = 0;
     std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(path, &error);
     if (!bytes)
-        return ReportSaveGameProblem(ccGameText(u"Unreadable Save Game") + shownPath + u"': " + Reason(error));
+        return ReportSaveGameProblem(ccGameText(u"Unreadable Save Game") + shownPath + u"': " +
+                                     platform::ErrorText(error));
     platform::MemoryStream stream(std::move(*bytes));
     TProfileFile file;
-    if (!vqReadProfileFile(stream, file).empty()) return ReportCorrupt(shownPath);
+    if (!vqReadProfileFile(stream, file).empty()) return ReportCorrupt(shownPath, stream.Data());
     record.hasSavedProgress = file.hasSavedProgress;
     if (ShouldLoadProgress != 0 && file.game) file.game->ApplyTo(gameplay);
     return 1;

@@ -39,14 +39,14 @@ std::string EnterOwnMounts() {
         const gid_t gid = ::getegid();
         if (::unshare(CLONE_NEWNS) != 0) {
             if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-                return std::string("no mount namespace: ") + platform::ErrorText(errno);
+                return std::string("no mount namespace: ") + platform::ToUtf8(platform::ErrorText(errno));
             WriteProcFile("/proc/self/setgroups", "deny");
             if (!WriteProcFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
                 !WriteProcFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
                 return std::string("no user namespace mapping");
         }
         if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return std::string("mounts not private: ") + platform::ErrorText(errno);
+            return std::string("mounts not private: ") + platform::ToUtf8(platform::ErrorText(errno));
         return std::string();
     }();
     return why;
@@ -96,13 +96,14 @@ protected:
             EXPECT_TRUE(platform::WriteFileAtomic(folder + "/" + file + "/inside", std::string("kept")));
             return folder;
         }
-        EXPECT_EQ(::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k"), 0) << platform::ErrorText(errno);
+        EXPECT_EQ(::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k"), 0)
+            << platform::ToUtf8(platform::ErrorText(errno));
         mounted_.push_back(folder);
         EXPECT_TRUE(platform::WriteFileAtomic(folder + "/" + file, std::string("old")));
         if (place == Place::FullDisk) FillUp(folder);
         if (place == Place::ReadOnly) {
             EXPECT_EQ(::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
-                << platform::ErrorText(errno);
+                << platform::ToUtf8(platform::ErrorText(errno));
         }
         return folder;
     }
