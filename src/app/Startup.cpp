@@ -1,9 +1,7 @@
 #include "app/Startup.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "app/LoadingLists.h"
 #include "app/Screens.h"
@@ -15,6 +13,7 @@
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/NativeQueries.h"
+#include "core/OwnFiles.h"
 #include "core/QVMouse.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
@@ -65,33 +64,6 @@ String FileUrl(const String& relative) {
 
 bool DisplayExists() { return static_cast<bool>(platform::Get().display); }
 
-// The two high-score lists, in the profiles folder as <name>.hsdat.
-const String highscoreNormal = u"yatzy";
-const String highscoreBrenno = u"brenno";
-
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// The files the game writes in its data folder: the two settings files,
-// the exit and change markers, the error log.
-std::vector<std::string> DataFolderFiles() {
-    return {platform::StripDir(platform::ToUtf8(Game->IniFileName())) + ".ini", "config.ini", "goodexit.dat",
-            "inichanged.dat", "ErrorLog.txt"};
-}
-
-// The files the game writes in the profiles folder: a player's profile,
-// the copy kept of a damaged one, the high-score lists.
-bool IsProfilesFolderFile(const std::string& name) {
-    for (const String& list : {highscoreNormal, highscoreBrenno})
-        if (name == platform::ToUtf8(list) + ".hsdat") return true;
-    std::string stem = name;
-    if (EndsWith(stem, ".damaged")) stem.resize(stem.size() - 8);
-    if (!EndsWith(stem, ".dat")) return false;
-    stem.resize(stem.size() - 4);
-    return vqIsPlayerName(platform::FromUtf8(stem)) == 1;
-}
-
 }  // namespace
 
 String vqInstallationUrl() { return FileUrl(u"data/web/getting-started.html"); }
@@ -133,11 +105,7 @@ int GameInits() {
     // file beside the file it was writing, which itself stayed whole. Only
     // the temporaries of the game's own files go: the folder is the
     // player's too.
-    const std::vector<std::string> dataFolderFiles = DataFolderFiles();
-    platform::RemoveLeftoverTemporaries(platform::ToUtf8(Game->SubPath), [&](const std::string& name) {
-        return std::find(dataFolderFiles.begin(), dataFolderFiles.end(), name) != dataFolderFiles.end();
-    });
-    platform::RemoveLeftoverTemporaries(platform::ToUtf8(Game->ProfilePath), IsProfilesFolderFile);
+    ccRemoveLeftoverTemporaries([](const String& stem) { return vqIsPlayerName(stem) == 1; });
     Game->CheckGoodExit();
     Game->Init(0, 0);
     Game->ChannelsCreate(SOUND_EFFECT_CHANNELS);
@@ -171,15 +139,15 @@ int GameInits() {
     images->SetPath(Game->ImagePath);
     sounds->SetPath(Game->SoundPath);
 
-    ConfigIni->FileName = Game->SubPath + u"config";
+    ConfigIni->FileName = Game->SubPath + configFileStem;
     ConfigIniFill();
     ConfigIni->Load();
     ConfigIniExtract();
 
     Game->GraphicsCreate();
-    HighscoreListNormal->Create(highscoreNormal, 10);
+    HighscoreListNormal->Create(highScoreNormalList, 10);
     HighscoreListNormal->Load();
-    HighscoreListBrenno->Create(highscoreBrenno, 10);
+    HighscoreListBrenno->Create(highScoreBrennoList, 10);
     HighscoreListBrenno->Load();
     platform::GetDisplay().ShowPointer(false);
 

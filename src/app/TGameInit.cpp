@@ -7,6 +7,7 @@
 #include "core/DrawingLayer.h"
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
+#include "core/OwnFiles.h"
 #include "core/TDebugVar.h"
 #include "core/TExitScreen.h"
 #include "core/TFPSCounter.h"
@@ -79,7 +80,7 @@ int TGame::Init(int soundDriverChoice, int unused) {
     DebugInt = 4;
     IniFill();
     DebugInt = 5;
-    const String iniPath = Ini->FileName + u".ini";
+    const String iniPath = Ini->FileName + iniExtension;
     const String defaults = DataPrefix + u"data/default.ini";
     if (platform::FileType(platform::ToUtf8(iniPath)) != platform::FILETYPE_FILE &&
         platform::FileType(platform::ToUtf8(defaults)) == platform::FILETYPE_FILE) {

@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/Input.h"
+#include "core/OwnFiles.h"
 #include "platform/Display.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
@@ -74,6 +75,6 @@ int ccErrorLog(const String& message) {
     if (ccErrorPath.empty()) return 0;
     std::string text = "Date: " + LowBytes(platform::CurrentDate()) + "\r\n" + "Time: " +
                        LowBytes(platform::CurrentTime()) + "\r\n" + WithCrLf(LowBytes(message)) + "\r\n";
-    platform::WriteFileAtomic(platform::ToUtf8(ccErrorPath + u"ErrorLog.txt"), text);
+    platform::WriteFileAtomic(platform::ToUtf8(ccErrorPath + errorLogFileName), text);
     return 0;
 }

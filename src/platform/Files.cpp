@@ -99,8 +99,11 @@ pid_t TemporaryOwner(const std::string& name) {
 
 bool ProcessRuns(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
 
-bool WriteBytesAtomic(const std::string& path, const uint8_t* data, std::size_t size, int* error) {
-    std::string temp;
+// A new temporary file beside path holding the bytes, synced and closed,
+// with the permission bits given (a negative value leaves the user's
+// umask's). Its name goes to temp; on failure nothing is left.
+bool WriteTemporary(const std::string& path, const uint8_t* data, std::size_t size, int permissions, std::string& temp,
+                    int* error) {
     const int fd = CreateTemporaryBeside(path, temp);
     if (fd < 0) {
         SetError(error, errno);
@@ -108,7 +111,9 @@ bool WriteBytesAtomic(const std::string& path, const uint8_t* data, std::size_t 
     }
     // The first step that fails says why; the later ones still run, so the
     // descriptor is closed whatever happened.
-    int failure = WriteAll(fd, data, size) ? 0 : errno;
+    int failure = 0;
+    if (permissions >= 0 && ::fchmod(fd, static_cast<mode_t>(permissions)) != 0) failure = errno;
+    if (failure == 0 && !WriteAll(fd, data, size)) failure = errno;
     if (::fsync(fd) != 0 && failure == 0) failure = errno;
     if (::close(fd) != 0 && failure == 0) failure = errno;
     if (failure != 0) {
@@ -116,7 +121,12 @@ bool WriteBytesAtomic(const std::string& path, const uint8_t* data, std::size_t 
         SetError(error, failure);
         return false;
     }
-    return RenameIntoPlace(temp, path, error);
+    return true;
+}
+
+bool WriteBytesAtomic(const std::string& path, const uint8_t* data, std::size_t size, int* error) {
+    std::string temp;
+    return WriteTemporary(path, data, size, -1, temp, error) && RenameIntoPlace(temp, path, error);
 }
 
 bool DeleteTree(const std::string& path) {
@@ -139,6 +149,41 @@ int FileType(const std::string& path) {
     return FILETYPE_NONE;
 }
 
+PathEntry InspectPath(const std::string& path) {
+    PathEntry entry;
+    struct stat st;
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0) {
+        const int failure = path.empty() ? ENOENT : errno;
+        if (failure != ENOENT) {
+            entry.kind = ENTRY_UNKNOWN;
+            entry.error = failure;
+        }
+        return entry;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+        if (n > 0) entry.linkTarget.assign(target, static_cast<std::size_t>(n));
+        if (::stat(path.c_str(), &st) != 0) {
+            entry.kind = ENTRY_DANGLING_LINK;
+            entry.error = errno;
+            return entry;
+        }
+    }
+    entry.permissions = st.st_mode & 0777;
+    if (S_ISREG(st.st_mode))
+        entry.kind = ENTRY_FILE;
+    else if (S_ISDIR(st.st_mode))
+        entry.kind = ENTRY_DIR;
+    else if (S_ISFIFO(st.st_mode))
+        entry.kind = ENTRY_FIFO;
+    else if (S_ISSOCK(st.st_mode))
+        entry.kind = ENTRY_SOCKET;
+    else
+        entry.kind = ENTRY_DEVICE;
+    return entry;
+}
+
 long long FileSize(const std::string& path) {
     struct stat st;
     if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
@@ -152,31 +197,35 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, int* 
         return std::nullopt;
     }
     // Nothing but a regular file is read: a pipe or a device could block
-    // or never end.
+    // or never end. The open does not wait either, should a pipe have taken
+    // the file's place since it was looked at, and what was opened is
+    // looked at again.
     if (!S_ISREG(st.st_mode)) {
         SetError(error, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
         return std::nullopt;
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         SetError(error, errno);
         return std::nullopt;
     }
+    int failure = 0;
+    if (::fstat(fd, &st) != 0)
+        failure = errno;
+    else if (!S_ISREG(st.st_mode))
+        failure = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     std::vector<uint8_t> bytes;
     uint8_t chunk[65536];
-    bool ok = true;
-    for (;;) {
-        std::size_t n = std::fread(chunk, 1, sizeof chunk, file);
+    while (failure == 0) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failure = errno;
+        if (n <= 0) break;
         bytes.insert(bytes.end(), chunk, chunk + n);
-        if (n < sizeof chunk) {
-            ok = !std::ferror(file);
-            break;
-        }
     }
-    const int failure = errno;
-    std::fclose(file);
-    if (!ok) {
-        SetError(error, failure != 0 ? failure : EIO);
+    ::close(fd);
+    if (failure != 0) {
+        SetError(error, failure);
         return std::nullopt;
     }
     return bytes;
@@ -214,6 +263,33 @@ bool RenameIntoPlace(const std::string& tempPath, const std::string& path, int* 
     }
     SyncFolderOf(path);
     return true;
+}
+
+bool RenameNoReplace(const std::string& from, const std::string& to, int* error) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        int failure = errno;
+        // A file system that cannot rename this way can still make a second
+        // name for the file, which is refused as well where one stands.
+        if (failure == EINVAL || failure == ENOSYS) {
+            failure = ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+            if (failure == 0) ::unlink(from.c_str());
+        }
+        if (failure != 0) {
+            SetError(error, failure);
+            return false;
+        }
+    }
+    SyncFolderOf(to);
+    return true;
+}
+
+bool WriteFileNew(const std::string& path, const std::vector<uint8_t>& bytes, unsigned permissions, int* error) {
+    std::string temp;
+    if (!WriteTemporary(path, bytes.data(), bytes.size(), static_cast<int>(permissions & 0777), temp, error))
+        return false;
+    if (RenameNoReplace(temp, path, error)) return true;
+    ::unlink(temp.c_str());
+    return false;
 }
 
 String ErrorText(int error) {

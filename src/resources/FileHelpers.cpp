@@ -6,6 +6,7 @@
 #include "core/DataFolders.h"
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
+#include "core/OwnFiles.h"
 #include "core/TGame.h"
 #include "platform/Audio.h"
 #include "platform/Exceptions.h"
@@ -169,7 +170,7 @@ String vqAppendTextToFile(const String& path, const String& text) {
 
 int vqLogToFile(const String& text) {
     const String folder = Game ? Game->SubPath : String();
-    vqAppendTextToFile(folder + u"log.txt",
+    vqAppendTextToFile(folder + logFileName,
                        u"[" + platform::CurrentDate() + u" " + platform::CurrentTime() + u"] " + text);
     return 1;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/OwnFiles.h"
 #include "platform/Files.h"
 
 const String& vqFileNameUnsafeChars() {
@@ -24,7 +25,7 @@ std::vector<String> vqListProfileNames(const String& folder) {
     std::vector<String> names;
     for (const std::string& entry : platform::ReadDir(platform::ToUtf8(folder))) {
         const std::size_t dot = entry.rfind('.');
-        if (dot == std::string::npos || entry.compare(dot + 1, std::string::npos, "dat") != 0) continue;
+        if (dot == std::string::npos || entry.compare(dot, std::string::npos, platform::ToUtf8(profileExtension)) != 0) continue;
         const String name = platform::FromUtf8(entry.substr(0, dot));
         if (vqIsPlayerName(name) == 1) names.push_back(name);
     }

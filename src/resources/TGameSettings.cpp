@@ -5,6 +5,7 @@
 
 #include "core/DataFolders.h"
 #include "core/Globals.h"
+#include "core/OwnFiles.h"
 #include "core/TGame.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -94,21 +95,21 @@ int TGame::IniExtract() {
 int TGame::IniUpdate(int mark) {
     IniFill();
     Ini->Save();
-    if (mark != 0) WriteMarker(SubPath + u"inichanged.dat");
+    if (mark != 0) WriteMarker(SubPath + iniChangedFileName);
     return 0;
 }
 
 int TGame::MakeGoodExit() {
     if (!Game) return 0;
-    WriteMarker(Game->SubPath + u"goodexit.dat");
+    WriteMarker(Game->SubPath + goodExitFileName);
     return 0;
 }
 
 int TGame::CheckGoodExit() {
     // Without a home folder there is no data folder to look in.
     if (UseCorrectPath == 1 && ccGetMacProfileUserDataFolder().empty()) return 0;
-    const String goodExit = SubPath + u"goodexit.dat";
-    const String changed = SubPath + u"inichanged.dat";
+    const String goodExit = SubPath + goodExitFileName;
+    const String changed = SubPath + iniChangedFileName;
     const auto fileExists = [](const String& path) {
         return platform::FileType(platform::ToUtf8(path)) == platform::FILETYPE_FILE;
     };
@@ -120,7 +121,7 @@ int TGame::CheckGoodExit() {
         // only the player's profile name. The new file is made whole before
         // it replaces the old one, and nothing changes when the defaults
         // cannot be read.
-        const String settings = IniFileName() + u".ini";
+        const String settings = IniFileName() + iniExtension;
         const String profile = ccReadIniLine(settings, u"profile name");
         std::vector<String> lines;
         if (ccReadByteLines(DataPrefix + u"data/default.ini", lines)) {

@@ -3,6 +3,7 @@
 #include "core/DataFolders.h"
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
+#include "core/OwnFiles.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Stream.h"
@@ -54,7 +55,7 @@ int TIniFile::Add(const String& name, const String& value) {
 int TIniFile::Save() {
     // The path as it is on disk: the stream layer's text-encoding mark is
     // no part of the file's name.
-    const String path = FileName + u".ini";
+    const String path = FileName + iniExtension;
     String reason;
     try {
         WriteLines(path, reason);
@@ -91,7 +92,7 @@ void TIniFile::WriteLines(const String& file, String& reason) {
 
 int TIniFile::Load() {
     std::vector<String> fileLines;
-    if (ccReadSettingsLines(FileName + u".ini", fileLines)) ApplyLines(fileLines);
+    if (ccReadSettingsLines(FileName + iniExtension, fileLines)) ApplyLines(fileLines);
     return Save();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
+#include "core/OwnFiles.h"
 #include "core/TGame.h"
 #include "core/TScreen.h"
 #include "platform/Files.h"
@@ -91,7 +92,7 @@ int TProfile::ShowHint(int hint, int save) {
     return 1;
 }
 
-String TProfile::FilePath() const { return ProfileFolder() + Name + u".dat"; }
+String TProfile::FilePath() const { return ProfileFolder() + Name + profileExtension; }
 
 int TProfile::Save() {
     const String path = FilePath();

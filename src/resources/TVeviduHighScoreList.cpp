@@ -4,6 +4,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
+#include "core/OwnFiles.h"
 #include "core/TGame.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
@@ -35,7 +36,7 @@ String TVeviduHighScoreList::StorableName(const String& name) {
 
 int TVeviduHighScoreList::Create(const String& name, int nameLengthLimit) {
     clear();
-    filepath = (Game ? Game->ProfilePath : String()) + name + u".hsdat";
+    filepath = (Game ? Game->ProfilePath : String()) + name + highScoreExtension;
     MaxNameLength = nameLengthLimit;
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "screens/NameEntry.h"
 
 #include "core/Globals.h"
+#include "core/OwnFiles.h"
 #include "core/TFixedRateLogic.h"
 #include "core/TGame.h"
 #include "graphics/TColor.h"
@@ -43,7 +44,7 @@ int CheckPlayerName(const String& name, String& message) {
         message = ccGameText(u"Name Invalid");
         return -1;
     }
-    if (ccFileExists(Game->ProfilePath + name + u".dat") == 1) {
+    if (ccFileExists(Game->ProfilePath + name + profileExtension) == 1) {
         message = ccGameText(u"Name Error");
         return -1;
     }

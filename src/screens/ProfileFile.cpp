@@ -1,7 +1,10 @@
 #include "screens/ProfileFile.h"
 
+#include <cerrno>
+
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
+#include "core/OwnFiles.h"
 #include "core/TGame.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
@@ -21,7 +24,12 @@ constexpr int endTag = 2;
 
 // Below the per-user data folder the name is used exactly as typed: only
 // paths of the read-only data are lower-cased.
-String ProfileFilePath() { return (Game ? Game->ProfilePath : String()) + currentProfile->Name + u".dat"; }
+String ProfileFilePath() {
+    return (Game ? Game->ProfilePath : String()) + currentProfile->Name + profileExtension;
+}
+
+// The game text's lines are joined by this.
+const String lineBreak = u"\r\n";
 
 // The player is told what became of the file and plays on; the record
 // offers no saved game.
@@ -32,15 +40,77 @@ int ReportSaveGameProblem(const String& message) {
 }
 
 // A file that is there but is no profile file (damaged, cut, or of some
-// other program) is copied aside before the next save replaces it, so that
-// nothing of it is lost without a word.
-int ReportCorrupt(const String& path, const std::vector<uint8_t>& bytes) {
-    const String copy = path + u".damaged";
-    int error = 0;
-    if (platform::WriteFileAtomic(platform::ToUtf8(copy), bytes, &error))
-        return ReportSaveGameProblem(ccGameText(u"Corrupt Save Game") + copy + u"'.");
+// other program) is copied aside, with its permission bits, before the next
+// save replaces it, so that nothing of it is lost without a word. A copy
+// never replaces another: a name that holds other bytes is passed over for
+// the next, and one that holds these bytes already is the copy.
+int ReportCorrupt(const String& path, const std::vector<uint8_t>& bytes, unsigned permissions) {
+    String copy;
+    int error = EEXIST;
+    for (int number = 1; number <= maxDamagedCopies && error == EEXIST; ++number) {
+        copy = ccDamagedCopyName(path, number);
+        const std::string place = platform::ToUtf8(copy);
+        const platform::PathEntry there = platform::InspectPath(place);
+        if (there.kind == platform::ENTRY_NONE) {
+            // EEXIST again when something took the name meanwhile.
+            if (platform::WriteFileNew(place, bytes, permissions, &error)) error = 0;
+        } else if (there.kind == platform::ENTRY_UNKNOWN) {
+            error = there.error;
+        } else if (there.kind == platform::ENTRY_FILE && platform::ReadWholeFile(place) == bytes) {
+            error = 0;
+        }
+    }
+    if (error == 0) return ReportSaveGameProblem(ccGameText(u"Corrupt Save Game") + copy + u"'.");
     return ReportSaveGameProblem(ccGameText(u"Corrupt Save Game Not Kept") + copy + u"': " +
                                  platform::ErrorText(error));
+}
+
+// A regular file that cannot be read (one the player may not read, a read
+// error of the disk) is moved aside to where a damaged file's copy goes:
+// a rename needs no leave to read it. The next save then makes a new file
+// and takes nothing.
+int ReportUnreadable(const String& path, int readError) {
+    String message = ccGameText(u"Unreadable Save Game") + path + u"': " + platform::ErrorText(readError) + lineBreak;
+    String aside;
+    int error = EEXIST;
+    for (int number = 1; number <= maxDamagedCopies && error == EEXIST; ++number) {
+        aside = ccDamagedCopyName(path, number);
+        if (platform::RenameNoReplace(platform::ToUtf8(path), platform::ToUtf8(aside), &error)) error = 0;
+    }
+    if (error == 0) return ReportSaveGameProblem(message + ccGameText(u"Unreadable Save Game Moved") + aside + u"'.");
+    return ReportSaveGameProblem(message + ccGameText(u"Unreadable Save Game Not Moved") + aside + u"': " +
+                                 platform::ErrorText(error));
+}
+
+// Something at the path that is no file (a pipe, a socket, a device, a link
+// to nothing) is named with what it is, and never opened: a pipe would
+// wait for a writer for ever. The next save puts a profile file in its
+// place.
+int ReportNotAFile(const String& path, const platform::PathEntry& entry) {
+    String what;
+    switch (entry.kind) {
+        case platform::ENTRY_FIFO:
+            what = ccGameText(u"Save Game Is A Pipe");
+            break;
+        case platform::ENTRY_SOCKET:
+            what = ccGameText(u"Save Game Is A Socket");
+            break;
+        case platform::ENTRY_DEVICE:
+            what = ccGameText(u"Save Game Is A Device");
+            break;
+        case platform::ENTRY_DANGLING_LINK:
+            what = entry.error == ENOENT ? ccGameText(u"Save Game Link To Nothing") + platform::FromUtf8(entry.linkTarget) + u"'"
+                                         : ccGameText(u"Save Game Link") + platform::FromUtf8(entry.linkTarget) + u"': " +
+                                               platform::ErrorText(entry.error);
+            break;
+        default:
+            // The path itself cannot be looked at (a folder on the way that
+            // the player may not enter): the save would fail there too.
+            return ReportSaveGameProblem(ccGameText(u"Unreadable Save Game") + path + u"': " +
+                                         platform::ErrorText(entry.error));
+    }
+    return ReportSaveGameProblem(ccGameText(u"Unreadable Save Game") + path + u"': " + what + lineBreak +
+                                 ccGameText(u"Save Game Not A File Replaced"));
 }
 
 }  // namespace
@@ -98,24 +168,25 @@ int LoadProfile() {
     TSaveData& record = *currentProfile->savedata;
     const String shownPath = ProfileFilePath();
     const std::string path = platform::ToUtf8(shownPath);
-    if (platform::FileType(path) == platform::FILETYPE_NONE) {
+    const platform::PathEntry entry = platform::InspectPath(path);
+    if (entry.kind == platform::ENTRY_NONE) {
         // A new player: a file without a saved game. A saved game that was
         // to be continued is gone, and nothing is written in its place.
         record.hasSavedProgress = 0;
         if (ShouldLoadProgress == 0) currentProfile->Save();
         return 0;
     }
-    // Something that is there but cannot be read (a folder, a file the
-    // player may not read) is reported with its path and the reason, and
-    // never replaced by an empty profile here.
+    // A folder is named with the reason, and never replaced here nor moved.
+    if (entry.kind == platform::ENTRY_DIR)
+        return ReportSaveGameProblem(ccGameText(u"Unreadable Save Game") + shownPath + u"': " +
+                                     platform::ErrorText(EISDIR));
+    if (entry.kind != platform::ENTRY_FILE) return ReportNotAFile(shownPath, entry);
     int error = 0;
     std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(path, &error);
-    if (!bytes)
-        return ReportSaveGameProblem(ccGameText(u"Unreadable Save Game") + shownPath + u"': " +
-                                     platform::ErrorText(error));
+    if (!bytes) return ReportUnreadable(shownPath, error);
     platform::MemoryStream stream(std::move(*bytes));
     TProfileFile file;
-    if (!vqReadProfileFile(stream, file).empty()) return ReportCorrupt(shownPath, stream.Data());
+    if (!vqReadProfileFile(stream, file).empty()) return ReportCorrupt(shownPath, stream.Data(), entry.permissions);
     record.hasSavedProgress = file.hasSavedProgress;
     if (ShouldLoadProgress != 0 && file.game) file.game->ApplyTo(gameplay);
     return 1;

@@ -38,12 +38,16 @@ int SaveProfile();
 // ShouldLoadProgress is set, the saved game into the table. 1 when the file
 // was read; 0 when there is no record, no file (a new one is written, unless
 // a saved game was to be continued), or the file cannot be used: the record
-// then holds no saved game, the file stays as it is until the next save
-// replaces it, and the player is told in an alert. A file that is no
-// profile file is first copied to its path + ".damaged" ("Corrupt Save
-// Game" names the copy; "Corrupt Save Game Not Kept" why there is none);
-// one that cannot be read at all, a folder say, is named with the reason
-// ("Unreadable Save Game").
+// then holds no saved game, nothing is replaced here, and the player is told
+// in an alert what became of the file. A file that is no profile file is
+// first copied, with its permission bits, to the first of its path +
+// ".damaged", ".damaged-2" and so on that is free or holds these bytes
+// already ("Corrupt Save Game" names the copy; "Corrupt Save Game Not Kept"
+// why there is none). A regular file that cannot be read is moved to that
+// name ("Unreadable Save Game" with the reason, then "Unreadable Save Game
+// Moved" or "... Not Moved"). A folder is named with the reason and left
+// alone. A pipe, a socket, a device or a link to nothing is named with what
+// it is and never opened; the next save replaces it.
 int LoadProfile();
 // The saved-game block of the table at the stream's position.
 int SaveProgress(platform::Stream& out);

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Input.h"
+#include "core/OwnFiles.h"
 #include "core/TGame.h"
 #include "graphics/DrawHelpers.h"
 #include "graphics/TBox.h"
@@ -44,7 +45,7 @@ std::shared_ptr<TPlayerManager> TPlayerManager::Create(const String& caption,
 }
 
 String TPlayerManager::ProfileFile(const String& name) {
-    return vqIsPlayerName(name) == 1 ? Game->ProfilePath + name + u".dat" : String();
+    return vqIsPlayerName(name) == 1 ? Game->ProfilePath + name + profileExtension : String();
 }
 
 // --- Layout ---

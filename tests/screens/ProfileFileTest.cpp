@@ -2,7 +2,12 @@
 // written from the format by hand, the round trip through the table, and
 // every kind of damaged file, which is reported and never reaches the
 // table.
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +18,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/ErrorReport.h"
@@ -229,63 +235,163 @@ TEST_F(ProfileFileTest, AValueTheTableCannotPlayOnFromIsReported) {
     EXPECT_EQ(gameplay.dice[2]->image, nullptr);
 }
 
+// Runs fn on a thread of its own whose capabilities no longer let it read
+// or write past the permission bits, so that a file or folder it may not
+// use is refused to it as it is to a player, even when the tests run as
+// root. A thread's capabilities are its own: the rest of the run keeps
+// them.
+void WithThePlayersPermissions(const std::function<void()>& fn) {
+    std::thread worker([&] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+        ASSERT_EQ(::syscall(SYS_capget, &header, data), 0);
+        data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        ASSERT_EQ(::syscall(SYS_capset, &header, data), 0);
+        fn();
+    });
+    worker.join();
+}
+
 // What the player is told of a file that is there but gives no saved game,
-// in the game's own words, and what becomes of the file: a damaged one is
-// copied aside first, so that the next save takes nothing that was not
-// kept; one that cannot be read at all is named with the reason.
+// in the game's own words, and what becomes of it: a damaged one is copied
+// aside, to a name that holds no other file, with its permission bits; a
+// regular file that cannot be read is moved aside; anything else is named
+// with what it is and never opened.
 TEST_F(ProfileFileTest, TheAlertSaysWhatBecameOfAFileThatGaveNoSavedGame) {
     const std::shared_ptr<TGameText> savedText = GameText;
     Game->SetTextPath(platform::FromUtf8(std::string(ZM_RESOURCES_DIR) + "/data/text"));
     GameText = TGameText::Create(u"gametext.txt");
+    const mode_t savedMask = ::umask(022);
     const std::string copy = FilePath() + ".damaged";
+    const std::string second = FilePath() + ".damaged-2";
     const Bytes damaged = {9, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0};
+    const Bytes players = {'m', 'i', 'n', 'e'};
+    const Bytes saved = Fixture();
+    const std::string unreadable = "Your saved game could not be read from '" + FilePath() + "': ";
+    const std::string notAFile = "\r\nYour next save will put a new profile file in its place.";
+    const auto kept = [](const std::string& as) {
+        return "Your saved game could not be read, so a new game will take its place.\r\n"
+               "A copy of the damaged file has been kept as '" + as + "'.";
+    };
+    const auto moved = [&](const std::string& to) {
+        return unreadable + "Permission denied\r\nA new game will take its place; the file itself has been moved to '" +
+               to + "'.";
+    };
+    const auto put = [&](const std::string& path, const Bytes& bytes, mode_t mode) {
+        ASSERT_TRUE(platform::WriteFileAtomic(path, bytes));
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    };
     struct Case {
         const char* what;
         std::function<void()> make;
         std::string alert;
-        bool copied;
+        // What the profile's place and the two copies' names hold after;
+        // nothing there for an empty list.
+        Bytes atPath, atCopy, atSecond;
+        // The permission bits of the copy made, where one is made.
+        mode_t copyMode;
     };
     const Case cases[] = {
-        {"a damaged file", [&] { PutFile(damaged); },
-         "Your saved game could not be read, so a new game will take its place.\r\n"
-         "A copy of the damaged file has been kept as '" + copy + "'.",
-         true},
-        {"a damaged file whose copy a folder stands in the way of",
+        {"a damaged file, which the player alone may read", [&] { put(FilePath(), damaged, 0600); },
+         kept(copy), damaged, damaged, {}, 0600},
+        {"a damaged file when a copy of an earlier one is kept",
          [&] {
-             PutFile(damaged);
+             put(FilePath(), damaged, 0644);
+             put(copy, saved, 0644);
+         },
+         kept(second), damaged, saved, damaged, 0644},
+        {"a damaged file whose copy is kept already", [&] {
+             put(FilePath(), damaged, 0644);
+             put(copy, damaged, 0644);
+         },
+         kept(copy), damaged, damaged, {}, 0644},
+        {"a damaged file whose copy's name a folder holds",
+         [&] {
+             put(FilePath(), damaged, 0644);
              std::filesystem::create_directories(copy);
          },
+         kept(second), damaged, {}, damaged, 0644},
+        {"a damaged file in a folder the player may not write to",
+         [&] {
+             put(FilePath(), damaged, 0644);
+             ::chmod(folder_.c_str(), 0555);
+         },
          "Your saved game could not be read, and your next save will replace it.\r\n"
-         "No copy of it could be kept as '" + copy + "': Is a directory",
-         false},
-        {"a folder", [&] { std::filesystem::create_directories(FilePath()); },
-         "Your saved game could not be read from '" + FilePath() + "': Is a directory", false},
+         "No copy of it could be kept as '" + copy + "': Permission denied",
+         damaged, {}, {}, 0},
+        {"a saved game the player may not read", [&] { put(FilePath(), saved, 0); }, moved(copy), {}, saved, {}, 0},
+        {"a saved game the player may not read when a copy is kept",
+         [&] {
+             put(FilePath(), saved, 0);
+             put(copy, damaged, 0644);
+         },
+         moved(second), {}, damaged, saved, 0},
+        {"a saved game the player may not read, in a folder the player may not write to",
+         [&] {
+             put(FilePath(), saved, 0);
+             ::chmod(folder_.c_str(), 0555);
+         },
+         unreadable + "Permission denied\r\nYour next save will replace it, as it could not be moved to '" + copy +
+             "': Permission denied",
+         saved, {}, {}, 0},
+        {"a folder", [&] { std::filesystem::create_directories(FilePath()); }, unreadable + "Is a directory", {}, {},
+         {}, 0},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(FilePath().c_str(), 0644), 0); },
+         unreadable + "it is a named pipe, not a file" + notAFile, {}, {}, {}, 0},
+        {"a socket",
+         [&] {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             FilePath().copy(address.sun_path, sizeof address.sun_path - 1);
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(fd);
+         },
+         unreadable + "it is a socket, not a file" + notAFile, {}, {}, {}, 0},
+        {"a link to a drive that is not there",
+         [&] { std::filesystem::create_symlink("/media/no such drive/Zoe.dat", FilePath()); },
+         unreadable + "it is a link to a file that does not exist, '/media/no such drive/Zoe.dat'" + notAFile, {}, {},
+         {}, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        c.make();
         for (int continuing : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (continuing ? ", continued" : ", at the title"));
+            ::chmod(folder_.c_str(), 0755);
+            std::filesystem::remove_all(folder_);
+            std::filesystem::create_directories(folder_);
+            c.make();
             alerts.clear();
             currentProfile->savedata->hasSavedProgress = 1;
-            ShouldLoadProgress = continuing;
             EmptyTable();
-            EXPECT_EQ(currentProfile->Load(), 0);
-            ShouldLoadProgress = 0;
+            WithThePlayersPermissions([&] {
+                ShouldLoadProgress = continuing;
+                EXPECT_EQ(currentProfile->Load(), 0);
+                ShouldLoadProgress = 0;
+            });
             EXPECT_EQ(alerts, std::vector<std::string>{c.alert});
             EXPECT_EQ(currentProfile->savedata->hasSavedProgress, 0) << "no saved game is offered";
             EXPECT_EQ(gameplay.numPlayers, 0);
-        }
-        if (c.copied) {
-            EXPECT_EQ(platform::ReadWholeFile(copy), damaged);
-            EXPECT_EQ(FileBytes(), damaged) << "the file waits for the next save";
-        } else {
-            EXPECT_NE(platform::FileType(copy), platform::FILETYPE_FILE);
+            const auto holds = [](const std::string& path, const Bytes& bytes) {
+                if (bytes.empty()) {
+                    EXPECT_NE(platform::FileType(path), platform::FILETYPE_FILE) << path;
+                } else {
+                    EXPECT_EQ(platform::ReadWholeFile(path), bytes) << path;
+                }
+            };
+            holds(FilePath(), c.atPath);
+            holds(copy, c.atCopy);
+            holds(second, c.atSecond);
+            const std::string& made = c.atSecond.empty() ? copy : second;
+            if (c.copyMode != 0) {
+                EXPECT_EQ(platform::InspectPath(made).permissions, c.copyMode) << made;
+            }
         }
     }
     // A folder where the profile should be: the save that cannot go
     // through names it too, and the folder stays.
+    ::chmod(folder_.c_str(), 0755);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(FilePath());
     try {
         currentProfile->Save();
         ADD_FAILURE() << "the save went through";
@@ -293,6 +399,7 @@ TEST_F(ProfileFileTest, TheAlertSaysWhatBecameOfAFileThatGaveNoSavedGame) {
         EXPECT_EQ(platform::ToUtf8(e.Message()), "Error writing to stream\n" + FilePath() + ": Is a directory");
     }
     EXPECT_EQ(platform::FileType(FilePath()), platform::FILETYPE_DIR);
+    ::umask(savedMask);
     GameText = savedText;
 }
 

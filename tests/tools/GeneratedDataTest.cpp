@@ -230,7 +230,9 @@ TEST(GeneratedData, GameTextIsWellFormedAndHasTheKeysTheGameAsksFor) {
     ASSERT_TRUE(problem.empty()) << problem;
     const char* const keys[] = {
         "Data Pak Error", "Failed Save File", "Failed Read Directory", "Could Not Create File",
-        "Corrupt Save Game", "Corrupt Save Game Not Kept", "Unreadable Save Game", "Welcome Message", "Version",
+        "Corrupt Save Game", "Corrupt Save Game Not Kept", "Unreadable Save Game", "Unreadable Save Game Moved",
+        "Unreadable Save Game Not Moved", "Save Game Is A Pipe", "Save Game Is A Socket", "Save Game Is A Device",
+        "Save Game Link To Nothing", "Save Game Link", "Save Game Not A File Replaced", "Welcome Message", "Version",
         "Continue Game", "Choose Player", "Player No More",
         "Player One Player", "Player Delete Player", "Enter Name", "Enter Player Name", "Name Error",
         "Yatzy Information", "Brenno Yatzy Information", "Solitaire Information", "Opponents Information",

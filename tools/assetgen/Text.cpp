@@ -34,6 +34,20 @@ const GameTextEntry kGameText[] = {
     {"Corrupt Save Game Not Kept", {"Your saved game could not be read, and your next save will replace it.",
                                     "No copy of it could be kept as '"}},
     {"Unreadable Save Game", {"Your saved game could not be read from '"}},
+    // After "Unreadable Save Game" and its reason, on a line of their own:
+    // what became of a file that could not be read. A path follows, then
+    // "'." or "': " and the system's reason.
+    {"Unreadable Save Game Moved", {"A new game will take its place; the file itself has been moved to '"}},
+    {"Unreadable Save Game Not Moved", {"Your next save will replace it, as it could not be moved to '"}},
+    // What stands at a profile's place when it is no file, as the reason
+    // after "Unreadable Save Game"; a link's target follows the last two,
+    // then "'" or "': " and the system's reason.
+    {"Save Game Is A Pipe", {"it is a named pipe, not a file"}},
+    {"Save Game Is A Socket", {"it is a socket, not a file"}},
+    {"Save Game Is A Device", {"it is a device, not a file"}},
+    {"Save Game Link To Nothing", {"it is a link to a file that does not exist, '"}},
+    {"Save Game Link", {"it is a link that cannot be followed, to '"}},
+    {"Save Game Not A File Replaced", {"Your next save will put a new profile file in its place."}},
 
     // Title screen, players and profiles.
     {"Welcome Message", {"Welcome, "}},
