@@ -57,8 +57,9 @@ bool TryVideo(const char*& fallback) {
 // The X server that DISPLAY names may refuse a connection while it is up (a
 // start just after the last copy of the game was killed, while the server
 // still tidies up after it): it is asked again for a while before the game
-// takes it that there is none. Xlib asks quietly, where each try of SDL's
-// would try all its drivers and some of them print why they cannot start.
+// takes it that there is none. This asks that server alone, and quietly,
+// where each try of SDL's would try all its drivers and some of them print
+// why they cannot start.
 bool X11ServerAnswersSoon() {
     const char* named = std::getenv("DISPLAY");
     if (!named || !*named) return false;
@@ -76,8 +77,13 @@ bool X11ServerAnswersSoon() {
 bool StartVideo() {
     const char* fallback = nullptr;
     if (TryVideo(fallback) || (X11ServerAnswersSoon() && TryVideo(fallback))) return true;
-    if (fallback)
-        std::fprintf(stderr, "No display server answered (SDL fell back to its %s driver).\n", fallback);
+    // SDL settled for a driver that shows nothing; the player is told which
+    // display was tried, in words that need no knowledge of SDL.
+    const char* named = std::getenv("DISPLAY");
+    if (fallback && (!named || !*named))
+        std::fprintf(stderr, "No display to show the game on: DISPLAY is not set.\n");
+    else if (fallback)
+        std::fprintf(stderr, "No X server answered at the display \"%s\" that DISPLAY names.\n", named);
     else
         std::fprintf(stderr, "SDL could not start its video: %s\n", SDL_GetError());
     return false;

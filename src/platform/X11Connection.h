@@ -10,7 +10,10 @@ namespace platform {
 // connection again and can hang there.
 void EndOnLostX11Connection();
 
-// Whether the X server that DISPLAY names takes a connection now.
+// Whether the X server that DISPLAY names takes a connection now. Nothing
+// reaches standard error meanwhile, not even the server's reason for a
+// refusal; so it is for start-up only, while no thread of the game's own
+// may write there.
 bool X11ServerAnswers();
 
 }  // namespace platform

@@ -27,11 +27,21 @@ run() {  # run [env assignments...]: the status, 124 when still running after 10
   echo "$rc"
 }
 
+# Each case with the reason the game gives in plain words, ahead of the
+# message, and no name of the driver SDL fell back to.
 for c in "unset" "DISPLAY=$absent"; do
-  if [ "$c" = unset ]; then rc=$(run); else rc=$(run "$c"); fi
+  if [ "$c" = unset ]; then
+    rc=$(run)
+    reason="No display to show the game on: DISPLAY is not set."
+  else
+    rc=$(run "$c")
+    reason="No X server answered at the display \"$absent\" that DISPLAY names."
+  fi
   [ "$rc" -ne 124 ] || { echo "FAIL ($c): the game still ran after 10 s"; exit 1; }
   [ "$rc" -ne 0 ] || { echo "FAIL ($c): exit status 0"; exit 1; }
   grep -qF "$message" "$tmp/err.log" || { echo "FAIL ($c): no message on standard error:"; cat "$tmp/err.log"; exit 1; }
+  grep -qF "$reason" "$tmp/err.log" || { echo "FAIL ($c): no reason '$reason':"; cat "$tmp/err.log"; exit 1; }
+  ! grep -qi offscreen "$tmp/err.log" || { echo "FAIL ($c): SDL's driver named:"; cat "$tmp/err.log"; exit 1; }
   [ ! -e "$data" ] || { echo "FAIL ($c): the data folder was made"; exit 1; }
 done
 
