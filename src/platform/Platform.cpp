@@ -97,6 +97,7 @@ Services& Get() {
 }
 
 bool InstallRealServices() {
+    IgnoreBrokenPipes();
     // Mesa's software renderer starts a drawing thread for every processor
     // and wakes them all for each frame; for an 800 x 600 picture that
     // waking costs more than the drawing. One, beside the game's own

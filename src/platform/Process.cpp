@@ -35,8 +35,21 @@ pid_t Spawn(const std::vector<std::string>& argv, int inputFd, int closeFd) {
         posix_spawn_file_actions_addclose(&actions, inputFd);
     }
     if (closeFd >= 0) posix_spawn_file_actions_addclose(&actions, closeFd);
+    // The game ignores SIGPIPE, and an ignored signal stays ignored through
+    // exec; the programs it starts get the default back, as from a shell.
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return -1;
+    }
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
+    const int rc = posix_spawnp(&pid, pointers[0], &actions, &attributes, pointers.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : -1;
 }
@@ -49,14 +62,10 @@ int WaitFor(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Writes all of text to fd, with SIGPIPE ignored meanwhile: a program that
-// ends without reading its input must not take the game down with it.
+// Writes all of text to fd. A program that ends without reading its input
+// does not take the game down with it: the game ignores SIGPIPE, so the
+// write fails and the rest is dropped.
 void WriteAll(int fd, const std::string& text) {
-    struct sigaction ignore {};
-    struct sigaction previous {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, &previous);
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = write(fd, text.data() + done, text.size() - done);
@@ -64,7 +73,6 @@ void WriteAll(int fd, const std::string& text) {
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
-    sigaction(SIGPIPE, &previous, nullptr);
 }
 
 }  // namespace

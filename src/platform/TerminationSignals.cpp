@@ -29,4 +29,11 @@ void CatchTerminationSignals() {
 
 bool TakeTerminationSignal() { return signalled.exchange(false); }
 
+void IgnoreBrokenPipes() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, nullptr);
+}
+
 }  // namespace platform

@@ -18,4 +18,9 @@ void CatchTerminationSignals();
 // Whether one has come since the last call.
 bool TakeTerminationSignal();
 
+// From now on a write to a pipe that no one reads (standard output or
+// error into a closed terminal's tee) fails with EPIPE instead of ending
+// the game, which is then still there to answer the hangup that follows.
+void IgnoreBrokenPipes();
+
 }  // namespace platform
