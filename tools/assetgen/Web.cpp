@@ -66,7 +66,9 @@ saved and can be taken on a later turn.</p>
 opponents in two strengths. Choose them after picking the game. Your game is saved each
 time the turn comes back to you, so you can stop and carry on later.</p>
 
-<p class="note">Keys: <b>P</b> pauses, <b>Escape</b> opens the question to leave,
+<p class="note">Keys: <b>P</b> pauses. <b>Escape</b> takes you a step back: it closes a question,
+a menu or a panel, and on the other screens it leads back to the one before. At the table it
+asks whether you want to leave the game; at the title it ends the game at once, without asking.
 <b>Alt+Enter</b> switches between window and full screen.</p>
 )";
 
