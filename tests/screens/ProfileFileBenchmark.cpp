@@ -63,7 +63,18 @@ void ReadFromMemory(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<long long>(bytes.size()));
 }
 
+// The title's read of the file from disk: what stands at its place is
+// looked at first, then the file is read whole and its flag taken.
+void LoadAtTheTitle(benchmark::State& state) {
+    SavedGameTable table;
+    SaveProfile();
+    ShouldLoadProgress = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(LoadProfile());
+    state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(SaveWithGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadAtTheTitle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadFromMemory)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
