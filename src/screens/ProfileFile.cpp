@@ -1,6 +1,8 @@
 #include "screens/ProfileFile.h"
 
 #include <cerrno>
+#include <functional>
+#include <string>
 
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
@@ -39,27 +41,40 @@ int ReportSaveGameProblem(const String& message) {
     return 0;
 }
 
+// "Unreadable Save Game": the path, and why it gives no saved game.
+String UnreadableAt(const String& path, const String& why) {
+    return ccGameText(u"Unreadable Save Game") + path + u"': " + why;
+}
+
+// Puts the file aside under the first of its copies' names that put takes:
+// put gives 0 once the file stands there, EEXIST to go on to the next name,
+// or the error that ends the search. 0 or that error; the name last tried
+// goes to name.
+int PutAside(const String& path, String& name, const std::function<int(const std::string& place)>& put) {
+    int error = EEXIST;
+    for (int number = 1; number <= maxDamagedCopies && error == EEXIST; ++number) {
+        name = ccDamagedCopyName(path, number);
+        error = put(platform::ToUtf8(name));
+    }
+    return error;
+}
+
 // A file that is there but is no profile file (damaged, cut, or of some
 // other program) is copied aside, with its permission bits, before the next
 // save replaces it, so that nothing of it is lost without a word. A copy
-// never replaces another: a name that holds other bytes is passed over for
-// the next, and one that holds these bytes already is the copy.
+// never replaces another: a name that holds something else is passed over
+// for the next, and one that holds these bytes already is the copy.
 int ReportCorrupt(const String& path, const std::vector<uint8_t>& bytes, unsigned permissions) {
     String copy;
-    int error = EEXIST;
-    for (int number = 1; number <= maxDamagedCopies && error == EEXIST; ++number) {
-        copy = ccDamagedCopyName(path, number);
-        const std::string place = platform::ToUtf8(copy);
+    const int error = PutAside(path, copy, [&](const std::string& place) {
         const platform::PathEntry there = platform::InspectPath(place);
-        if (there.kind == platform::ENTRY_NONE) {
-            // EEXIST again when something took the name meanwhile.
-            if (platform::WriteFileNew(place, bytes, permissions, &error)) error = 0;
-        } else if (there.kind == platform::ENTRY_UNKNOWN) {
-            error = there.error;
-        } else if (there.kind == platform::ENTRY_FILE && platform::ReadWholeFile(place) == bytes) {
-            error = 0;
-        }
-    }
+        if (there.kind == platform::ENTRY_UNKNOWN) return there.error;
+        if (there.kind == platform::ENTRY_FILE) return platform::ReadWholeFile(place) == bytes ? 0 : EEXIST;
+        if (there.kind != platform::ENTRY_NONE) return EEXIST;
+        // EEXIST again when something took the name meanwhile.
+        int failure = 0;
+        return platform::WriteFileNew(place, bytes, permissions, &failure) ? 0 : failure;
+    });
     if (error == 0) return ReportSaveGameProblem(ccGameText(u"Corrupt Save Game") + copy + u"'.");
     return ReportSaveGameProblem(ccGameText(u"Corrupt Save Game Not Kept") + copy + u"': " +
                                  platform::ErrorText(error));
@@ -70,13 +85,12 @@ int ReportCorrupt(const String& path, const std::vector<uint8_t>& bytes, unsigne
 // a rename needs no leave to read it. The next save then makes a new file
 // and takes nothing.
 int ReportUnreadable(const String& path, int readError) {
-    String message = ccGameText(u"Unreadable Save Game") + path + u"': " + platform::ErrorText(readError) + lineBreak;
+    const String message = UnreadableAt(path, platform::ErrorText(readError)) + lineBreak;
     String aside;
-    int error = EEXIST;
-    for (int number = 1; number <= maxDamagedCopies && error == EEXIST; ++number) {
-        aside = ccDamagedCopyName(path, number);
-        if (platform::RenameNoReplace(platform::ToUtf8(path), platform::ToUtf8(aside), &error)) error = 0;
-    }
+    const int error = PutAside(path, aside, [&](const std::string& place) {
+        int failure = 0;
+        return platform::RenameNoReplace(platform::ToUtf8(path), place, &failure) ? 0 : failure;
+    });
     if (error == 0) return ReportSaveGameProblem(message + ccGameText(u"Unreadable Save Game Moved") + aside + u"'.");
     return ReportSaveGameProblem(message + ccGameText(u"Unreadable Save Game Not Moved") + aside + u"': " +
                                  platform::ErrorText(error));
@@ -98,19 +112,19 @@ int ReportNotAFile(const String& path, const platform::PathEntry& entry) {
         case platform::ENTRY_DEVICE:
             what = ccGameText(u"Save Game Is A Device");
             break;
-        case platform::ENTRY_DANGLING_LINK:
-            what = entry.error == ENOENT ? ccGameText(u"Save Game Link To Nothing") + platform::FromUtf8(entry.linkTarget) + u"'"
-                                         : ccGameText(u"Save Game Link") + platform::FromUtf8(entry.linkTarget) + u"': " +
+        case platform::ENTRY_DANGLING_LINK: {
+            const String target = platform::FromUtf8(entry.linkTarget);
+            what = entry.error == ENOENT ? ccGameText(u"Save Game Link To Nothing") + target + u"'"
+                                         : ccGameText(u"Save Game Link") + target + u"': " +
                                                platform::ErrorText(entry.error);
             break;
+        }
         default:
             // The path itself cannot be looked at (a folder on the way that
             // the player may not enter): the save would fail there too.
-            return ReportSaveGameProblem(ccGameText(u"Unreadable Save Game") + path + u"': " +
-                                         platform::ErrorText(entry.error));
+            return ReportSaveGameProblem(UnreadableAt(path, platform::ErrorText(entry.error)));
     }
-    return ReportSaveGameProblem(ccGameText(u"Unreadable Save Game") + path + u"': " + what + lineBreak +
-                                 ccGameText(u"Save Game Not A File Replaced"));
+    return ReportSaveGameProblem(UnreadableAt(path, what) + lineBreak + ccGameText(u"Save Game Not A File Replaced"));
 }
 
 }  // namespace
@@ -178,8 +192,7 @@ int LoadProfile() {
     }
     // A folder is named with the reason, and never replaced here nor moved.
     if (entry.kind == platform::ENTRY_DIR)
-        return ReportSaveGameProblem(ccGameText(u"Unreadable Save Game") + shownPath + u"': " +
-                                     platform::ErrorText(EISDIR));
+        return ReportSaveGameProblem(UnreadableAt(shownPath, platform::ErrorText(EISDIR)));
     if (entry.kind != platform::ENTRY_FILE) return ReportNotAFile(shownPath, entry);
     int error = 0;
     std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(path, &error);

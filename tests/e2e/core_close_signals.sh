@@ -18,7 +18,6 @@ fi
 
 # The logo of the maker's splash shows.
 splash_shows() { local r; IFS=, read -r r _ <<< "$(pixel_now 400 300)"; [ "$r" -gt 60 ]; }
-music_volume() { grep "^MUSIC VOLUME=" "$data/zellomar.ini" | tr -dc 0-9; }
 
 # Options, the music volume moved to about 80 and left with OK.
 change_volume_in_options() {

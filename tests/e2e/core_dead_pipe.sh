@@ -16,7 +16,6 @@ fi
 
 . "$(dirname "$0")/lib/screens.bash"
 
-music_volume() { grep "^MUSIC VOLUME=" "$data/zellomar.ini" | tr -dc 0-9; }
 # A window titled like the game that is not the 800 x 600 game window.
 box_shows() { xwininfo -root -tree 2>/dev/null | awk '/"Zellomar"/ && $(NF-1) !~ /^800x600/ { f = 1 } END { exit !f }'; }
 

@@ -66,6 +66,9 @@ click() {  # click <x> <y> on the game's screen
   sleep 0.1
 }
 
+# The music volume the framework settings file holds.
+music_volume() { grep "^MUSIC VOLUME=" "$data/zellomar.ini" | tr -dc 0-9; }
+
 # A player of an earlier run: the profile, with no saved game or with the
 # fixtures' two-seat game in it, and the settings that remember the player.
 known_player() {  # known_player <name> <saved flag 0 or 1>
